@@ -1,0 +1,64 @@
+#include "fmx/Component.h"
+
+#include <algorithm>
+
+namespace fmx {
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  destroying_ = true;
+  // Owned components go first, newest first, so that a later component that
+  // refers to an earlier one never outlives it.
+  while (!components_.empty()) {
+    TComponent* c = components_.back();
+    delete c;  // its destructor removes it from components_
+  }
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+  for (TComponent* c : components_)
+    if (c->Name() == name) return c;
+  return nullptr;
+}
+
+void TComponent::ChangeOwner(TComponent* owner) {
+  if (owner == owner_) return;
+  if (owner_) owner_->RemoveComponent(this);
+  if (owner) owner->InsertComponent(this);
+}
+
+void TComponent::BeginLoading() { ++loading_; }
+
+void TComponent::EndLoading() {
+  if (loading_ == 0) return;
+  if (--loading_ == 0) Loaded();
+}
+
+const TComponent::TPublishedMethod* TComponent::FindMethod(const std::string& name) const {
+  auto it = methods_.find(name);
+  return it == methods_.end() ? nullptr : &it->second;
+}
+
+bool TComponent::BindField(const std::string& name, TComponent* component) {
+  auto it = fields_.find(name);
+  if (it == fields_.end()) return true;
+  return it->second(component);
+}
+
+void TComponent::InsertComponent(TComponent* c) {
+  components_.push_back(c);
+  c->owner_ = this;
+}
+
+void TComponent::RemoveComponent(TComponent* c) {
+  Notification(c);
+  auto it = std::find(components_.begin(), components_.end(), c);
+  if (it != components_.end()) components_.erase(it);
+  c->owner_ = nullptr;
+}
+
+}  // namespace fmx

@@ -1,0 +1,92 @@
+// TComponent: names, ownership and loading state.
+//
+// An owner destroys what it owns, in reverse creation order, when it is
+// destroyed; nothing else destroys a component. Components() lists the owned
+// components in creation order.
+//
+// Forms and frames also publish their handler methods and component fields by
+// name, so that a stored layout read against them can bind `OnClick =
+// btn1Click` and fill `btn1` with the component of that name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fmx/Event.h"
+#include "fmx/Object.h"
+
+namespace fmx {
+
+class TComponent : public TObject {
+ public:
+  explicit TComponent(TComponent* owner = nullptr);
+  ~TComponent() override;
+
+  // ---- identity
+  const std::string& Name() const { return name_; }
+  virtual void SetName(const std::string& name) { name_ = name; }
+  long long Tag = 0;
+  std::string TagString;
+
+  // ---- ownership
+  TComponent* Owner() const { return owner_; }
+  const std::vector<TComponent*>& Components() const { return components_; }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* FindComponent(const std::string& name) const;
+  // Moves this component into another owner's list (or none).
+  void ChangeOwner(TComponent* owner);
+
+  // ---- state
+  bool IsLoading() const { return loading_ > 0; }
+  bool IsDestroying() const { return destroying_; }
+  // Nested loading: Loaded() runs when the outermost EndLoading is reached.
+  void BeginLoading();
+  void EndLoading();
+
+  // ---- published handlers and fields (forms and frames)
+  using TPublishedMethod = std::variant<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent>;
+  template <class C, class... Args>
+  void PublishMethod(const std::string& name, void (C::*method)(Args...)) {
+    methods_[name] = TEvent<Args...>(static_cast<C*>(this), method);
+  }
+  const TPublishedMethod* FindMethod(const std::string& name) const;
+
+  // `field` receives the component named `name` once a stored layout has been
+  // read, if it is of class T.
+  template <class T>
+  void PublishField(const std::string& name, T*& field) {
+    fields_[name] = [&field](TComponent* c) {
+      auto* typed = dynamic_cast<T*>(c);
+      if (typed) field = typed;
+      return typed != nullptr;
+    };
+  }
+  // Returns false when a published field of that name exists but the
+  // component's class does not fit it.
+  bool BindField(const std::string& name, TComponent* component);
+  bool HasPublishedFields() const { return !fields_.empty(); }
+
+ protected:
+  // Runs once after loading ends (the stored values are all set).
+  virtual void Loaded() {}
+  // Called on the owner before an owned component is destroyed.
+  virtual void Notification(TComponent* /*component*/) {}
+
+ private:
+  void InsertComponent(TComponent* c);
+  void RemoveComponent(TComponent* c);
+
+  std::string name_;
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;
+  int loading_ = 0;
+  bool destroying_ = false;
+  std::map<std::string, TPublishedMethod> methods_;
+  std::map<std::string, std::function<bool(TComponent*)>> fields_;
+};
+
+}  // namespace fmx

@@ -1,0 +1,216 @@
+// TControl: a visual object with geometry, alignment, input and painting.
+//
+// Geometry: Position is relative to the parent control; Scale multiplies the
+// control's own drawing and its children around its top-left corner. Sizes
+// change through SetBounds; a size change raises OnResize (withheld while the
+// control is loading and raised once when loading ends) and re-aligns the
+// children.
+//
+// Alignment: see AlignChildren in Align.cpp for the order of the layouts.
+//
+// Input: the form's dispatch (Form.h) calls the Do* methods; each raises the
+// matching public slot, read at the moment it fires.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "fmx/Bounds.h"
+#include "fmx/Event.h"
+#include "fmx/FmxObject.h"
+
+namespace fmx {
+
+class TCanvas;
+class TCustomForm;
+
+enum class TAlignLayout {
+  None, Top, Left, Right, Bottom, MostTop, MostBottom, MostLeft, MostRight,
+  Client, Contents, Center, VertCenter, HorzCenter, Horizontal, Vertical,
+  Scale, Fit, FitLeft, FitRight
+};
+
+class TControl : public TFmxObject {
+ public:
+  explicit TControl(TComponent* owner = nullptr);
+  ~TControl() override;
+
+  // ================================================================ geometry
+  TPosition& Position() { return position_; }
+  const TPosition& Position() const { return position_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  void SetWidth(float w) { SetSize(w, height_); }
+  void SetHeight(float h) { SetSize(width_, h); }
+  void SetSize(float w, float h) { SetBounds(position_.X(), position_.Y(), w, h); }
+  virtual void SetBounds(float x, float y, float w, float h);
+  TRectF BoundsRect() const { return TRectF::FromSize(position_.X(), position_.Y(), width_, height_); }
+  TRectF LocalRect() const { return {0, 0, width_, height_}; }
+  TPosition& Scale() { return scale_; }
+  const TPosition& Scale() const { return scale_; }
+
+  // Local point <-> form client coordinates.
+  TPointF LocalToAbsolute(TPointF p) const;
+  TPointF AbsoluteToLocal(TPointF p) const;
+  TRectF AbsoluteRect() const;
+
+  // ================================================================ alignment
+  TAlignLayout Align() const { return align_; }
+  void SetAlign(TAlignLayout a);
+  TBounds& Margins() { return margins_; }
+  const TBounds& Margins() const { return margins_; }
+  TBounds& Padding() { return padding_; }
+  const TBounds& Padding() const { return padding_; }
+  // Lays the children out again (no-op while loading or already aligning).
+  void Realign();
+
+  // ================================================================ state
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool v);
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool e);
+  bool AbsoluteEnabled() const;
+  bool HitTest() const { return hitTest_; }
+  void SetHitTest(bool h) { hitTest_ = h; }
+  bool Locked() const { return locked_; }
+  void SetLocked(bool l) { locked_ = l; }
+  float Opacity() const { return opacity_; }
+  void SetOpacity(float o);
+  float AbsoluteOpacity() const;  // multiplied down the tree
+  bool ClipChildren() const { return clipChildren_; }
+  void SetClipChildren(bool c);
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor c);
+  bool AutoCapture() const { return autoCapture_; }
+  void SetAutoCapture(bool a) { autoCapture_ = a; }
+  bool CanFocus() const { return canFocus_; }
+  void SetCanFocus(bool c) { canFocus_ = c; }
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int t) { tabOrder_ = t; }
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool t) { tabStop_ = t; }
+
+  bool IsMouseOver() const { return isMouseOver_; }
+  bool IsPressed() const { return isPressed_; }
+  bool IsFocused() const { return isFocused_; }
+
+  // The nearest parent that is a control, or none.
+  TControl* ParentControl() const;
+  // The form this control lies on, or none.
+  TCustomForm* Form() const;
+
+  // ================================================================ painting
+  // Asks the form to paint this control's area again.
+  void Repaint();
+  // Paints the control and its children at the canvas's current transform
+  // (the parent's coordinates).
+  void PaintTo(TCanvas& canvas);
+
+  // ================================================================ focus
+  void SetFocus();
+
+  // ================================================================ events
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TNotifyEvent OnResize;
+  TNotifyEvent OnEnter;  // focus received
+  TNotifyEvent OnExit;   // focus lost
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TNotifyEvent OnPainting;
+
+  // ================================================================ dispatch
+  // Called by the form. Coordinates are local to this control.
+  virtual void DoMouseDown(TMouseButton button, TShiftState shift, float x, float y);
+  virtual void DoMouseMove(TShiftState shift, float x, float y);
+  virtual void DoMouseUp(TMouseButton button, TShiftState shift, float x, float y);
+  virtual void DoClick();
+  virtual void DoDblClick();
+  virtual void DoMouseEnter();
+  virtual void DoMouseLeave();
+  virtual void DoMouseWheel(TShiftState shift, int delta, bool& handled);
+  virtual void DoKeyDown(int& key, char32_t& keyChar, TShiftState shift);
+  virtual void DoKeyUp(int& key, char32_t& keyChar, TShiftState shift);
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Called by the form when the capture is taken away from this control.
+  virtual void CaptureLost() {}
+
+  // The topmost control under `absolute` (form coordinates) in this subtree
+  // that takes the pointer, or none. Hidden and disabled controls and their
+  // children are skipped; with ClipChildren a control limits its children to
+  // its own area.
+  virtual TControl* ObjectAtPoint(TPointF absolute);
+  // Whether a local point is inside the control's hit area.
+  virtual bool PointInObject(TPointF local) const { return LocalRect().Contains(local); }
+
+  // ================================================================ triggers
+  // The value of a boolean state that triggers test ("IsMouseOver"), if known.
+  virtual std::optional<bool> TriggerState(const std::string& property) const;
+  // Runs the effects and animations of this control and of its look that
+  // trigger on `property`.
+  void ApplyTriggers(const std::string& property);
+  // The style object, for controls that have one (TStyledControl).
+  virtual TFmxObject* StyleObject() const { return nullptr; }
+
+  // Set by the form.
+  void SetIsMouseOver(bool v);
+  void SetIsPressed(bool v);
+  void SetIsFocused(bool v);
+
+ protected:
+  // Paints the control itself, in its own coordinates.
+  virtual void Paint(TCanvas& /*canvas*/) {}
+  virtual void PaintChildren(TCanvas& canvas);
+  // The size changed (after loading); raises OnResize.
+  virtual void Resize();
+  // Lays out the children; TControl aligns them inside LocalRect less Padding.
+  virtual void DoRealign();
+  // Whether paint and hit test should consider this child (styles hide parts).
+  virtual void Loaded() override;
+  void ChildrenChanged() override;
+  void ParentChanged() override;
+  // A child control's alignment-relevant settings changed.
+  void ChildAlignChanged();
+
+ private:
+  void SizeChanged();
+  void ApplyTriggersIn(TFmxObject& node, const std::string& property, bool inLook);
+
+  TPosition position_;
+  TPosition scale_{1, 1};
+  float width_ = 0;
+  float height_ = 0;
+  TAlignLayout align_ = TAlignLayout::None;
+  TBounds margins_;
+  TBounds padding_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool hitTest_ = true;
+  bool locked_ = false;
+  float opacity_ = 1;
+  bool clipChildren_ = false;
+  TCursor cursor_ = crDefault;
+  bool autoCapture_ = false;
+  bool canFocus_ = false;
+  int tabOrder_ = -1;
+  bool tabStop_ = true;
+  bool isMouseOver_ = false;
+  bool isPressed_ = false;
+  bool isFocused_ = false;
+  bool resizePending_ = false;
+  bool aligning_ = false;
+  bool realignPending_ = false;
+};
+
+// Aligns `children` (a parent's controls in child order) inside `area`
+// (the parent's rectangle less its padding); Contents children take `full`.
+// Returns nothing; sets each child's bounds.
+void AlignChildren(const std::vector<TFmxObject*>& children, const TRectF& area, const TRectF& full);
+
+}  // namespace fmx

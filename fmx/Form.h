@@ -1,0 +1,179 @@
+// TCustomForm and TForm: a top-level window and the root of its controls.
+//
+// Pointer dispatch lives here, in one place. Its guarantees:
+//  * The target of a pointer event is the topmost visible, enabled control
+//    whose HitTest is true under the point (TControl::ObjectAtPoint).
+//  * When the control under the pointer changes, the old control's leave
+//    comes before the new control's enter.
+//  * A press calls the target's OnMouseDown, then consults its AutoCapture.
+//    While a control holds the capture, moves and the release go to it and the
+//    hovered control does not change.
+//  * A release ends the capture, then calls OnMouseUp, then OnClick when the
+//    press and the release hit the same control (left button).
+//  * The second press of a double-click calls OnMouseDown before OnDblClick.
+//  * Slots are read when the event fires. Every callback may hide, move or
+//    destroy controls: the form re-checks its weak references after each.
+//  * GetHovered() keeps reporting a control that was hidden under the pointer
+//    until the pointer moves; the pointer leaving the window raises the leave
+//    and clears it.
+//  * An exception escaping a handler goes to Application.HandleException.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "fmx/Control.h"
+#include "fmx/platform/Platform.h"
+
+namespace fmx {
+
+class TStyleBook;
+
+class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
+ public:
+  explicit TCustomForm(TComponent* owner = nullptr);
+  ~TCustomForm() override;
+
+  // ================================================================ window
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& c);
+  TFmxFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFmxFormBorderStyle b);
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  void SetClientWidth(int w) { SetClientSize(w, clientHeight_); }
+  void SetClientHeight(int h) { SetClientSize(clientWidth_, h); }
+  void SetClientSize(int w, int h);
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  void SetLeft(int l);
+  void SetTop(int t);
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState s);
+  void SetIcon(const std::string& resourcePath);
+  void Show();
+  void Hide();
+  bool Visible() const;
+  // Closes the window; closing the main form ends the program.
+  void Close();
+  bool IsClosed() const { return closed_; }
+  platform::IFormWindow& Window() { return *window_; }
+
+  // ================================================================ styles
+  TStyleBook* StyleBook() const { return styleBook_.Get(); }
+  void SetStyleBook(TStyleBook* book);
+  // Re-applies the style of every styled control (a new style book or a new
+  // application style).
+  void Restyle();
+  // Applies styles still missing and keeps the background object first.
+  void EnsureStyled();
+  // The object built from "backgroundstyle", or none before the first paint.
+  TControl* BackgroundObject() const { return background_.Get(); }
+
+  // ================================================================ dispatch
+  // Entry points that platform input takes (and tests drive). Client
+  // coordinates.
+  void MouseMove(TShiftState shift, float x, float y);
+  void MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick = false);
+  void MouseUp(TMouseButton button, TShiftState shift, float x, float y);
+  void MouseLeave();
+  void MouseWheel(TShiftState shift, float x, float y, int delta);
+  void KeyDown(int& key, char32_t& keyChar, TShiftState shift);
+  void KeyUp(int& key, char32_t& keyChar, TShiftState shift);
+
+  TControl* GetHovered() const { return hovered_.Get(); }
+  TControl* Captured() const { return captured_.Get(); }
+  TControl* Focused() const { return focused_.Get(); }
+  void SetCaptured(TControl* c);
+  void ReleaseCapture();
+  void SetFocused(TControl* c);
+  // Moves the focus to the next (or previous) focusable control by tab order.
+  void FocusNext(bool backward = false);
+  TControl* ObjectAtPoint(TPointF p) const;
+  TPointF MousePos() const { return mousePos_; }
+
+  // ================================================================ painting
+  // Paints the whole client area (styles are applied first).
+  void PaintTo(TCanvas& canvas);
+  void InvalidateRect(const TRectF& r);
+  void Invalidate() { InvalidateRect({0, 0, float(clientWidth_), float(clientHeight_)}); }
+  // Repaint requests since creation (tests read it).
+  long long InvalidateCount() const { return invalidateCount_; }
+  // Paints the form into a new picture of its client size.
+  TBitmap MakeScreenshot();
+
+  // ================================================================ events
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnResize;
+  TNotifyEvent OnClose;
+  TNotifyEvent OnActivate;
+
+  // Lays out the form's controls over the client area.
+  void Realign();
+
+  // ---- IFormWindowHost
+  void HostPaint(TCanvas& canvas, const TRectF& dirty) override;
+  void HostResized(int clientWidth, int clientHeight) override;
+  void HostMoved(int left, int top) override;
+  void HostWindowStateChanged(TWindowState state) override;
+  void HostMouseMove(TShiftState shift, float x, float y) override;
+  void HostMouseDown(TMouseButton button, TShiftState shift, float x, float y,
+                     bool doubleClick) override;
+  void HostMouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+  void HostMouseLeave() override;
+  void HostMouseWheel(TShiftState shift, float x, float y, int delta) override;
+  void HostKeyDown(int key, char32_t keyChar, TShiftState shift) override;
+  void HostKeyUp(int key, char32_t keyChar, TShiftState shift) override;
+  bool HostCloseQuery() override;
+  void HostFocusChanged(bool active) override;
+
+ protected:
+  void Loaded() override;
+  void ChildrenChanged() override;
+  // Reads the form's stored layout from a resource (a form class calls it in
+  // its constructor after publishing its fields and methods).
+  void ReadLayout(const std::string& resourcePath);
+
+ private:
+  void SetHovered(TControl* c);
+  void UpdateHover(TPointF p);
+  void UpdateCursor();
+
+  std::unique_ptr<platform::IFormWindow> window_;
+  std::string caption_;
+  TFmxFormBorderStyle borderStyle_ = TFmxFormBorderStyle::Sizeable;
+  int clientWidth_ = 640;
+  int clientHeight_ = 480;
+  int left_ = 0;
+  int top_ = 0;
+  TWindowState windowState_ = TWindowState::wsNormal;
+  bool closed_ = false;
+
+  TWeak<TStyleBook> styleBook_;
+  TWeak<TControl> background_;
+  TWeak<TControl> hovered_;
+  TWeak<TControl> captured_;
+  TWeak<TControl> focused_;
+  TWeak<TControl> pressed_;
+  TPointF mousePos_{-1, -1};
+  bool mouseInside_ = false;
+  long long invalidateCount_ = 0;
+  bool aligning_ = false;
+};
+
+class TForm : public TCustomForm {
+ public:
+  using TCustomForm::TCustomForm;
+};
+
+// A reusable group of controls with its own stored layout. A frame class
+// reads its layout in its constructor (ReadLayout) before anything else.
+class TFrame : public TControl {
+ public:
+  explicit TFrame(TComponent* owner = nullptr);
+
+ protected:
+  void ReadLayout(const std::string& resourcePath);
+};
+
+}  // namespace fmx

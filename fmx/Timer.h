@@ -1,0 +1,33 @@
+// TTimer: raises OnTimer every Interval milliseconds while Enabled.
+#pragma once
+
+#include "fmx/Component.h"
+
+namespace fmx {
+
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* owner = nullptr);
+  ~TTimer() override;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  int Interval() const { return interval_; }
+  void SetInterval(int ms);
+
+  TNotifyEvent OnTimer;
+
+  // Raises OnTimer once (the platform calls it; tests may too).
+  void Tick();
+
+ protected:
+  void Loaded() override;
+
+ private:
+  void Update();
+  bool enabled_ = true;
+  int interval_ = 1000;
+  int timerId_ = 0;
+};
+
+}  // namespace fmx

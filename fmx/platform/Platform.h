@@ -1,0 +1,122 @@
+// The framework's view of the platform: windows, timers, dialogs, resources
+// and the event loop. Nothing here names a Qt type; the implementations in
+// this folder are the only code that includes Qt.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fmx/Types.h"
+
+namespace fmx {
+class TCanvas;
+}
+
+namespace fmx::platform {
+
+// ---------------------------------------------------------------- windows
+
+// What a window reports to its form. Coordinates are client coordinates in
+// device-independent pixels.
+class IFormWindowHost {
+ public:
+  virtual ~IFormWindowHost() = default;
+  virtual void HostPaint(TCanvas& canvas, const TRectF& dirty) = 0;
+  virtual void HostResized(int clientWidth, int clientHeight) = 0;
+  virtual void HostMoved(int left, int top) = 0;
+  virtual void HostWindowStateChanged(TWindowState state) = 0;
+  virtual void HostMouseMove(TShiftState shift, float x, float y) = 0;
+  // A double-click arrives as a press with doubleClick set (the platform
+  // reports no separate press before it).
+  virtual void HostMouseDown(TMouseButton button, TShiftState shift, float x, float y,
+                             bool doubleClick) = 0;
+  virtual void HostMouseUp(TMouseButton button, TShiftState shift, float x, float y) = 0;
+  virtual void HostMouseLeave() = 0;
+  virtual void HostMouseWheel(TShiftState shift, float x, float y, int delta) = 0;
+  virtual void HostKeyDown(int key, char32_t keyChar, TShiftState shift) = 0;
+  virtual void HostKeyUp(int key, char32_t keyChar, TShiftState shift) = 0;
+  // The system asks to close the window; returning true lets it close.
+  virtual bool HostCloseQuery() = 0;
+  virtual void HostFocusChanged(bool active) = 0;
+};
+
+class IFormWindow {
+ public:
+  virtual ~IFormWindow() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetBorderless(bool borderless) = 0;
+  virtual void SetClientSize(int width, int height) = 0;
+  virtual void SetPosition(int left, int top) = 0;
+  virtual void SetWindowState(TWindowState state) = 0;
+  virtual void SetCursor(TCursor cursor) = 0;
+  virtual void SetIcon(const std::string& resourcePath) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual bool IsVisible() const = 0;
+  // Requests a repaint of part of the client area; requests are coalesced.
+  virtual void Invalidate(const TRectF& rect) = 0;
+  virtual float DevicePixelRatio() const = 0;
+};
+
+// Creates the window of a form: a real window when the platform runs, or a
+// headless stand-in (which records state only) when it does not.
+std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host);
+
+// ---------------------------------------------------------------- timers
+
+class ITimerService {
+ public:
+  virtual ~ITimerService() = default;
+  // Starts a repeating timer; returns its id (never 0).
+  virtual int Start(int intervalMs, std::function<void()> onTick) = 0;
+  virtual void Stop(int id) = 0;
+};
+ITimerService& TimerService();
+// Replaces the timer service (tests install a manual clock); nullptr restores
+// the platform's own. Timers already running keep the service they started on.
+void SetTimerService(ITimerService* service);
+
+// ---------------------------------------------------------------- dialogs
+
+struct TOpenFileRequest {
+  std::string Title;
+  std::string Filter;      // "Style Files|*.style"
+  std::string InitialDir;  // may not exist: the service falls back
+};
+
+class IDialogService {
+ public:
+  virtual ~IDialogService() = default;
+  // Returns the chosen file, or an empty string when the user cancels.
+  virtual std::string OpenFile(const TOpenFileRequest& request) = 0;
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowError(const std::string& text) = 0;
+};
+IDialogService& DialogService();
+void SetDialogService(IDialogService* service);  // nullptr restores the platform's
+
+// ---------------------------------------------------------------- application
+
+// Starts the platform (idempotent). Without a display, Qt's offscreen
+// platform is used when QT_QPA_PLATFORM says so.
+void InitializePlatform();
+bool PlatformRunning();
+// Runs the event loop until QuitEventLoop; returns its exit code.
+int RunEventLoop();
+void QuitEventLoop(int code = 0);
+// Handles pending events once (tests and modal loops).
+void ProcessEvents();
+
+// Reads a resource embedded in the program (":/path" or "path"); throws
+// EFmxError if there is none.
+std::vector<std::uint8_t> ReadResource(const std::string& path);
+bool ResourceExists(const std::string& path);
+
+// Reads a file the user named, at most maxBytes; throws EFmxError with a
+// reason when it cannot (missing, a folder, unreadable, too large).
+std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
+
+}  // namespace fmx::platform

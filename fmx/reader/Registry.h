@@ -1,0 +1,93 @@
+// The class registry: stored layouts create components by class name and set
+// their properties by name through it.
+//
+// A property name may be dotted ("Margins.Right", "TextSettings.Font.Size");
+// each class registers the full dotted names it understands. Lookup walks up
+// to the parent class's registration.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fmx/Component.h"
+#include "fmx/reader/Value.h"
+
+namespace fmx {
+
+class TReaderContext;
+class TFmxObject;
+
+using TPropertySetter = std::function<void(TComponent& target, const TValue& value, TReaderContext& ctx)>;
+
+class TClassInfo {
+ public:
+  std::string Name;
+  const TClassInfo* Parent = nullptr;
+  // Creates an instance owned by `owner`; null for abstract classes.
+  std::function<TComponent*(TComponent* owner)> Create;
+
+  const TPropertySetter* FindProperty(const std::string& name) const;
+  bool InheritsFrom(const std::string& className) const;
+
+  // Registers a property with a setter typed on the class.
+  template <class T>
+  TClassInfo& Prop(const std::string& name,
+                   std::function<void(T&, const TValue&, TReaderContext&)> setter) {
+    properties_[name] = [setter](TComponent& c, const TValue& v, TReaderContext& ctx) {
+      setter(static_cast<T&>(c), v, ctx);
+    };
+    return *this;
+  }
+  // Shorthand for setters that need no context.
+  template <class T>
+  TClassInfo& Prop(const std::string& name, std::function<void(T&, const TValue&)> setter) {
+    properties_[name] = [setter](TComponent& c, const TValue& v, TReaderContext&) {
+      setter(static_cast<T&>(c), v);
+    };
+    return *this;
+  }
+  // A property accepted and ignored (design-time settings).
+  TClassInfo& Ignore(const std::string& name);
+
+ private:
+  std::map<std::string, TPropertySetter> properties_;
+};
+
+class TClassRegistry {
+ public:
+  // The registry with every framework class registered.
+  static TClassRegistry& Instance();
+
+  // Registers T under `name`, deriving from the already registered `parent`
+  // (empty for none). Creatable classes get a factory `new T(owner)`.
+  template <class T>
+  TClassInfo& Register(const std::string& name, const std::string& parent) {
+    TClassInfo& info = Add(name, parent);
+    if constexpr (std::is_constructible_v<T, TComponent*>) {
+      info.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
+    }
+    return info;
+  }
+  // An abstract class: properties only.
+  TClassInfo& RegisterAbstract(const std::string& name, const std::string& parent) {
+    return Add(name, parent);
+  }
+  const TClassInfo* Find(const std::string& name) const;
+  // The registration of an object's class (by its ClassName()), or null.
+  const TClassInfo* InfoOf(const TComponent& c) const;
+
+ private:
+  TClassRegistry();
+  TClassInfo& Add(const std::string& name, const std::string& parent);
+  std::map<std::string, std::unique_ptr<TClassInfo>> classes_;
+};
+
+// Framework modules register their classes through these; Instance() calls
+// them once. Each lives beside the classes it registers.
+void RegisterCoreClasses(TClassRegistry& r);      // controls, shapes, effects, timer
+void RegisterStyleClasses(TClassRegistry& r);     // style book, animations, styled controls
+void RegisterStdCtrlsClasses(TClassRegistry& r);  // the standard controls and dialogs
+
+}  // namespace fmx
