@@ -13,6 +13,7 @@
 
 namespace fmx {
 class TCanvas;
+class TBitmap;
 }
 
 namespace fmx::platform {
@@ -64,6 +65,9 @@ class IFormWindow {
 // Creates the window of a form: a real window when the platform runs, or a
 // headless stand-in (which records state only) when it does not.
 std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host);
+
+// Paints into a picture through a canvas (screenshots, tests, effects).
+void PaintOnBitmap(TBitmap& target, const std::function<void(TCanvas&)>& paint);
 
 // ---------------------------------------------------------------- timers
 

@@ -86,7 +86,8 @@ class TClassRegistry {
 
 // Framework modules register their classes through these; Instance() calls
 // them once. Each lives beside the classes it registers.
-void RegisterCoreClasses(TClassRegistry& r);      // controls, shapes, effects, timer
+void RegisterCoreClasses(TClassRegistry& r);      // control, layout, form, frame, timer
+void RegisterShapeClasses(TClassRegistry& r);     // shapes, text, image, effects
 void RegisterStyleClasses(TClassRegistry& r);     // style book, animations, styled controls
 void RegisterStdCtrlsClasses(TClassRegistry& r);  // the standard controls and dialogs
 
