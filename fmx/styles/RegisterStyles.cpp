@@ -1,0 +1,7 @@
+#include "fmx/reader/Registry.h"
+
+namespace fmx {
+
+void RegisterStyleClasses(TClassRegistry& /*r*/) {}
+
+}  // namespace fmx
