@@ -91,6 +91,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void FocusNext(bool backward = false);
   TControl* ObjectAtPoint(TPointF p) const;
   TPointF MousePos() const { return mousePos_; }
+  // Shows the cursor of the control under the pointer (or the captured one).
+  void RefreshCursor();
 
   // ================================================================ painting
   // Paints the whole client area (styles are applied first).
@@ -137,7 +139,6 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
  private:
   void SetHovered(TControl* c);
   void UpdateHover(TPointF p);
-  void UpdateCursor();
 
   std::unique_ptr<platform::IFormWindow> window_;
   std::string caption_;

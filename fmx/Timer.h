@@ -3,6 +3,10 @@
 
 #include "fmx/Component.h"
 
+namespace fmx::platform {
+class ITimerService;
+}
+
 namespace fmx {
 
 class TTimer : public TComponent {
@@ -28,6 +32,7 @@ class TTimer : public TComponent {
   bool enabled_ = true;
   int interval_ = 1000;
   int timerId_ = 0;
+  platform::ITimerService* service_ = nullptr;  // the service the running timer lives on
 };
 
 }  // namespace fmx

@@ -1,0 +1,367 @@
+#include "fmx/Control.h"
+
+#include <algorithm>
+
+#include "fmx/Canvas.h"
+#include "fmx/Effect.h"
+#include "fmx/Form.h"
+
+namespace fmx {
+
+TControl::TControl(TComponent* owner) : TFmxObject(owner) {
+  position_.OnChange = [this] {
+    if (align_ != TAlignLayout::None) return;  // aligned controls are placed by the parent
+    Repaint();
+  };
+  scale_.OnChange = [this] {
+    Repaint();
+    ChildAlignChanged();
+  };
+  margins_.OnChange = [this] { ChildAlignChanged(); };
+  padding_.OnChange = [this] { Realign(); };
+}
+
+TControl::~TControl() {
+  // Leave the tree while this object is still a whole TControl, so the parent
+  // can re-align and repaint without touching a half-destroyed child.
+  if (Parent()) {
+    Repaint();
+    SetParent(nullptr);
+  }
+}
+
+// ====================================================================== geometry
+
+void TControl::SetBounds(float x, float y, float w, float h) {
+  w = std::max(0.0f, w);
+  h = std::max(0.0f, h);
+  bool moved = x != position_.X() || y != position_.Y();
+  bool resized = w != width_ || h != height_;
+  if (!moved && !resized) return;
+  Repaint();
+  // Set the position without the change hook: one repaint covers both.
+  auto hook = std::move(position_.OnChange);
+  position_.Set(x, y);
+  position_.OnChange = std::move(hook);
+  width_ = w;
+  height_ = h;
+  if (resized) SizeChanged();
+  Repaint();
+}
+
+void TControl::SizeChanged() {
+  if (IsLoading()) {
+    resizePending_ = true;
+    return;
+  }
+  Resize();
+  Realign();
+}
+
+void TControl::Resize() {
+  TNotifyEvent handler = OnResize;
+  handler(this);
+}
+
+TPointF TControl::LocalToAbsolute(TPointF p) const {
+  for (const TControl* c = this; c; c = c->ParentControl()) {
+    p = {p.X * c->scale_.X() + c->position_.X(), p.Y * c->scale_.Y() + c->position_.Y()};
+  }
+  return p;
+}
+
+TPointF TControl::AbsoluteToLocal(TPointF p) const {
+  if (const TControl* parent = ParentControl()) p = parent->AbsoluteToLocal(p);
+  float sx = scale_.X() == 0 ? 1 : scale_.X();
+  float sy = scale_.Y() == 0 ? 1 : scale_.Y();
+  return {(p.X - position_.X()) / sx, (p.Y - position_.Y()) / sy};
+}
+
+TRectF TControl::AbsoluteRect() const {
+  TPointF a = LocalToAbsolute({0, 0});
+  TPointF b = LocalToAbsolute({width_, height_});
+  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
+// ====================================================================== alignment
+
+void TControl::SetAlign(TAlignLayout a) {
+  if (a == align_) return;
+  align_ = a;
+  ChildAlignChanged();
+}
+
+void TControl::ChildAlignChanged() {
+  if (auto* parent = ParentControl()) {
+    parent->Realign();
+  } else if (auto* form = dynamic_cast<TCustomForm*>(Parent())) {
+    form->Realign();
+  }
+}
+
+void TControl::Realign() {
+  if (IsLoading() || IsDestroying()) {
+    realignPending_ = true;
+    return;
+  }
+  if (aligning_) return;
+  aligning_ = true;
+  realignPending_ = false;
+  try {
+    DoRealign();
+  } catch (...) {
+    aligning_ = false;
+    throw;
+  }
+  aligning_ = false;
+}
+
+void TControl::DoRealign() {
+  const TRectF& pad = padding_.Rect();
+  TRectF area{pad.Left, pad.Top, width_ - pad.Right, height_ - pad.Bottom};
+  AlignChildren(Children(), area, LocalRect());
+}
+
+void TControl::Loaded() {
+  TFmxObject::Loaded();
+  // A size set while loading reaches OnResize once, now that every stored
+  // value is in place.
+  if (resizePending_) {
+    resizePending_ = false;
+    Resize();
+  }
+  Realign();
+}
+
+void TControl::ChildrenChanged() {
+  Realign();
+  Repaint();
+}
+
+void TControl::ParentChanged() {
+  if (align_ != TAlignLayout::None) ChildAlignChanged();
+  Repaint();
+}
+
+// ====================================================================== state
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  if (!v) Repaint();
+  visible_ = v;
+  if (v) Repaint();
+  if (align_ != TAlignLayout::None) ChildAlignChanged();
+}
+
+void TControl::SetEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  Repaint();
+}
+
+bool TControl::AbsoluteEnabled() const {
+  for (const TControl* c = this; c; c = c->ParentControl())
+    if (!c->enabled_) return false;
+  return true;
+}
+
+void TControl::SetOpacity(float o) {
+  o = std::clamp(o, 0.0f, 1.0f);
+  if (o == opacity_) return;
+  opacity_ = o;
+  Repaint();
+}
+
+float TControl::AbsoluteOpacity() const {
+  float o = opacity_;
+  for (const TControl* c = ParentControl(); c; c = c->ParentControl()) o *= c->opacity_;
+  return o;
+}
+
+void TControl::SetClipChildren(bool c) {
+  if (c == clipChildren_) return;
+  clipChildren_ = c;
+  Repaint();
+}
+
+void TControl::SetCursor(TCursor c) {
+  if (c == cursor_) return;
+  cursor_ = c;
+  if (TCustomForm* form = Form()) form->RefreshCursor();
+}
+
+TControl* TControl::ParentControl() const { return dynamic_cast<TControl*>(Parent()); }
+
+TCustomForm* TControl::Form() const { return dynamic_cast<TCustomForm*>(Root()); }
+
+// ====================================================================== painting
+
+void TControl::Repaint() {
+  if (!visible_ || IsDestroying()) return;
+  TCustomForm* form = Form();
+  if (!form) return;
+  float extent = 0;
+  for (TFmxObject* child : Children())
+    if (auto* effect = dynamic_cast<TEffect*>(child); effect && effect->Enabled())
+      extent = std::max(extent, effect->Extent());
+  form->InvalidateRect(AbsoluteRect().Inflated(extent + 1, extent + 1));
+}
+
+void TControl::PaintTo(TCanvas& canvas) {
+  if (!visible_) return;
+  canvas.Save();
+  canvas.Translate(position_.X(), position_.Y());
+  canvas.Scale(scale_.X(), scale_.Y());
+  int pushed = 0;
+  for (TFmxObject* child : Children()) {
+    if (auto* effect = dynamic_cast<TEffect*>(child); effect && effect->Enabled()) {
+      canvas.PushEffect(effect->Spec(), LocalRect());
+      ++pushed;
+    }
+  }
+  if (OnPainting) OnPainting(this);
+  Paint(canvas);
+  PaintChildren(canvas);
+  while (pushed-- > 0) canvas.PopEffect();
+  canvas.Restore();
+}
+
+void TControl::PaintChildren(TCanvas& canvas) {
+  if (clipChildren_) {
+    canvas.Save();
+    canvas.IntersectClipRect(LocalRect());
+  }
+  // Copy: painting may apply a style, which adds a child.
+  std::vector<TFmxObject*> children = Children();
+  for (TFmxObject* child : children)
+    if (auto* control = dynamic_cast<TControl*>(child)) control->PaintTo(canvas);
+  if (clipChildren_) canvas.Restore();
+}
+
+// ====================================================================== focus
+
+void TControl::SetFocus() {
+  if (TCustomForm* form = Form()) form->SetFocused(this);
+}
+
+// ====================================================================== input
+
+void TControl::DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+  TMouseEvent handler = OnMouseDown;
+  handler(this, button, shift, x, y);
+}
+
+void TControl::DoMouseMove(TShiftState shift, float x, float y) {
+  TMouseMoveEvent handler = OnMouseMove;
+  handler(this, shift, x, y);
+}
+
+void TControl::DoMouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+  TMouseEvent handler = OnMouseUp;
+  handler(this, button, shift, x, y);
+}
+
+void TControl::DoClick() {
+  TNotifyEvent handler = OnClick;
+  handler(this);
+}
+
+void TControl::DoDblClick() {
+  TNotifyEvent handler = OnDblClick;
+  handler(this);
+}
+
+void TControl::DoMouseEnter() {
+  TNotifyEvent handler = OnMouseEnter;
+  handler(this);
+}
+
+void TControl::DoMouseLeave() {
+  TNotifyEvent handler = OnMouseLeave;
+  handler(this);
+}
+
+void TControl::DoMouseWheel(TShiftState, int, bool&) {}
+
+void TControl::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
+  TKeyEvent handler = OnKeyDown;
+  handler(this, key, keyChar, shift);
+}
+
+void TControl::DoKeyUp(int& key, char32_t& keyChar, TShiftState shift) {
+  TKeyEvent handler = OnKeyUp;
+  handler(this, key, keyChar, shift);
+}
+
+void TControl::DoEnter() {
+  TNotifyEvent handler = OnEnter;
+  handler(this);
+}
+
+void TControl::DoExit() {
+  TNotifyEvent handler = OnExit;
+  handler(this);
+}
+
+TControl* TControl::ObjectAtPoint(TPointF absolute) {
+  if (!visible_ || !enabled_) return nullptr;
+  TPointF local = AbsoluteToLocal(absolute);
+  bool inside = PointInObject(local);
+  if (clipChildren_ && !LocalRect().Contains(local)) return nullptr;
+  const auto& children = Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* control = dynamic_cast<TControl*>(*it);
+    if (!control || control == StyleObject()) continue;
+    if (TControl* hit = control->ObjectAtPoint(absolute)) return hit;
+  }
+  return (hitTest_ && inside) ? this : nullptr;
+}
+
+// ====================================================================== triggers
+
+std::optional<bool> TControl::TriggerState(const std::string& property) const {
+  if (property == "IsMouseOver") return isMouseOver_;
+  if (property == "IsPressed") return isPressed_;
+  if (property == "IsFocused") return isFocused_;
+  if (property == "IsVisible") return visible_;
+  if (property == "IsEnabled") return enabled_;
+  return std::nullopt;
+}
+
+void TControl::ApplyTriggers(const std::string& property) {
+  ApplyTriggersIn(*this, property, false);
+}
+
+void TControl::ApplyTriggersIn(TFmxObject& node, const std::string& property, bool inLook) {
+  std::vector<TFmxObject*> children = node.Children();
+  TFmxObject* look = StyleObject();
+  for (TFmxObject* child : children) {
+    child->ApplyTrigger(*this, property);
+    // Own effects and animations, and everything that makes up the look; a
+    // child control has triggers of its own.
+    if (inLook || child == look) ApplyTriggersIn(*child, property, true);
+  }
+}
+
+void TControl::SetIsMouseOver(bool v) {
+  if (v == isMouseOver_) return;
+  isMouseOver_ = v;
+  ApplyTriggers("IsMouseOver");
+  Repaint();
+}
+
+void TControl::SetIsPressed(bool v) {
+  if (v == isPressed_) return;
+  isPressed_ = v;
+  ApplyTriggers("IsPressed");
+  Repaint();
+}
+
+void TControl::SetIsFocused(bool v) {
+  if (v == isFocused_) return;
+  isFocused_ = v;
+  ApplyTriggers("IsFocused");
+  Repaint();
+}
+
+}  // namespace fmx

@@ -1,0 +1,396 @@
+#include "fmx/Form.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "fmx/Application.h"
+#include "fmx/Bitmap.h"
+#include "fmx/Canvas.h"
+
+namespace fmx {
+
+void ReadComponentResource(TComponent& root, const std::string& resourcePath);
+
+namespace {
+
+// Runs one user callback; what it throws goes to the application's display
+// so that dispatch can finish its own bookkeeping.
+template <class F>
+void Call(F&& fn) {
+  try {
+    fn();
+  } catch (...) {
+    Application().HandleException();
+  }
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* owner) : TFmxObject(owner) {
+  window_ = platform::CreateFormWindow(*this);
+  window_->SetClientSize(clientWidth_, clientHeight_);
+}
+
+TCustomForm::~TCustomForm() {
+  // Controls go first, while the window they may ask to repaint still exists.
+  while (!Components().empty()) delete Components().back();
+  window_.reset();
+}
+
+// ====================================================================== window
+
+void TCustomForm::SetCaption(const std::string& c) {
+  caption_ = c;
+  window_->SetCaption(c);
+}
+
+void TCustomForm::SetBorderStyle(TFmxFormBorderStyle b) {
+  borderStyle_ = b;
+  window_->SetBorderless(b == TFmxFormBorderStyle::None);
+}
+
+void TCustomForm::SetClientSize(int w, int h) {
+  w = std::max(0, w);
+  h = std::max(0, h);
+  if (w == clientWidth_ && h == clientHeight_) return;
+  clientWidth_ = w;
+  clientHeight_ = h;
+  window_->SetClientSize(w, h);
+  Realign();
+  Invalidate();
+}
+
+void TCustomForm::SetLeft(int l) {
+  left_ = l;
+  window_->SetPosition(left_, top_);
+}
+
+void TCustomForm::SetTop(int t) {
+  top_ = t;
+  window_->SetPosition(left_, top_);
+}
+
+void TCustomForm::SetWindowState(TWindowState s) {
+  windowState_ = s;
+  window_->SetWindowState(s);
+}
+
+void TCustomForm::SetIcon(const std::string& resourcePath) { window_->SetIcon(resourcePath); }
+
+void TCustomForm::Show() {
+  closed_ = false;
+  window_->SetBorderless(borderStyle_ == TFmxFormBorderStyle::None);
+  window_->Show();
+  if (windowState_ != TWindowState::wsNormal) window_->SetWindowState(windowState_);
+}
+
+void TCustomForm::Hide() { window_->Hide(); }
+
+bool TCustomForm::Visible() const { return window_->IsVisible(); }
+
+void TCustomForm::Close() {
+  if (closed_) return;
+  closed_ = true;
+  Call([&] { OnClose(this); });
+  window_->Hide();
+  Application().FormClosed(this);
+}
+
+// ====================================================================== layout
+
+void TCustomForm::Realign() {
+  if (IsLoading() || aligning_) return;
+  aligning_ = true;
+  TRectF area{0, 0, float(clientWidth_), float(clientHeight_)};
+  try {
+    AlignChildren(Children(), area, area);
+  } catch (...) {
+    aligning_ = false;
+    throw;
+  }
+  aligning_ = false;
+}
+
+void TCustomForm::Loaded() {
+  TFmxObject::Loaded();
+  Realign();
+}
+
+void TCustomForm::ChildrenChanged() {
+  Realign();
+  Invalidate();
+}
+
+void TCustomForm::ReadLayout(const std::string& resourcePath) {
+  ReadComponentResource(*this, resourcePath);
+  Call([&] { OnCreate(this); });
+}
+
+// ====================================================================== dispatch
+
+TControl* TCustomForm::ObjectAtPoint(TPointF p) const {
+  const auto& children = Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (auto* control = dynamic_cast<TControl*>(*it))
+      if (TControl* hit = control->ObjectAtPoint(p)) return hit;
+  return nullptr;
+}
+
+void TCustomForm::SetHovered(TControl* target) {
+  TControl* old = hovered_.Get();
+  if (old == target) return;
+  // Leave before enter; the old control is no longer reported as hovered
+  // while its leave runs.
+  hovered_.Reset();
+  if (old) {
+    TWeak<TControl> guard(old);
+    old->SetIsMouseOver(false);
+    if (guard) Call([&] { old->DoMouseLeave(); });
+  }
+  TWeak<TControl> next(target);
+  if (!next) return;
+  hovered_ = target;
+  target->SetIsMouseOver(true);
+  if (next) Call([&] { target->DoMouseEnter(); });
+}
+
+void TCustomForm::UpdateHover(TPointF p) {
+  if (captured_) return;
+  SetHovered(mouseInside_ ? ObjectAtPoint(p) : nullptr);
+}
+
+void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
+  mousePos_ = {x, y};
+  mouseInside_ = true;
+  if (TControl* c = captured_.Get()) {
+    TPointF local = c->AbsoluteToLocal(mousePos_);
+    Call([&] { c->DoMouseMove(shift, local.X, local.Y); });
+    RefreshCursor();
+    return;
+  }
+  UpdateHover(mousePos_);
+  if (TControl* h = hovered_.Get()) {
+    TPointF local = h->AbsoluteToLocal(mousePos_);
+    Call([&] { h->DoMouseMove(shift, local.X, local.Y); });
+  }
+  RefreshCursor();
+}
+
+void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick) {
+  mousePos_ = {x, y};
+  mouseInside_ = true;
+  UpdateHover(mousePos_);
+  TWeak<TControl> target(captured_ ? captured_.Get() : hovered_.Get());
+  if (!target) {
+    pressed_.Reset();
+    return;
+  }
+  pressed_ = target.Get();
+  if (button == TMouseButton::mbLeft) target->SetIsPressed(true);
+  if (target && target->CanFocus() && target->AbsoluteEnabled()) SetFocused(target.Get());
+  if (!target) return;
+  TPointF local = target->AbsoluteToLocal(mousePos_);
+  Call([&] { target->DoMouseDown(button, shift, local.X, local.Y); });
+  // AutoCapture is read after the handler: it may have just switched it on.
+  if (target && target->AutoCapture()) SetCaptured(target.Get());
+  if (doubleClick && target) Call([&] { target->DoDblClick(); });
+}
+
+void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+  mousePos_ = {x, y};
+  TWeak<TControl> target;
+  if (captured_) {
+    target = captured_.Get();
+    ReleaseCapture();
+  } else {
+    UpdateHover(mousePos_);
+    target = hovered_.Get();
+  }
+  TWeak<TControl> pressed = pressed_;
+  pressed_.Reset();
+  if (pressed) pressed->SetIsPressed(false);
+  if (target) {
+    TPointF local = target->AbsoluteToLocal(mousePos_);
+    bool inside = target->PointInObject(local);
+    Call([&] { target->DoMouseUp(button, shift, local.X, local.Y); });
+    if (target && pressed.Get() == target.Get() && inside && button == TMouseButton::mbLeft)
+      Call([&] { target->DoClick(); });
+  }
+  UpdateHover(mousePos_);
+  RefreshCursor();
+}
+
+void TCustomForm::MouseLeave() {
+  mouseInside_ = false;
+  if (captured_) return;  // the release settles the hover
+  SetHovered(nullptr);
+  RefreshCursor();
+}
+
+void TCustomForm::MouseWheel(TShiftState shift, float x, float y, int delta) {
+  mousePos_ = {x, y};
+  bool handled = false;
+  TWeak<TControl> c(captured_ ? captured_.Get() : ObjectAtPoint(mousePos_));
+  while (c && !handled) {
+    Call([&] { c->DoMouseWheel(shift, delta, handled); });
+    if (!c) break;
+    c = c->ParentControl();
+  }
+}
+
+void TCustomForm::KeyDown(int& key, char32_t& keyChar, TShiftState shift) {
+  if (TControl* f = focused_.Get()) Call([&] { f->DoKeyDown(key, keyChar, shift); });
+  if (key == 9 /* Tab */) {
+    FocusNext(shift.Has(TShiftState::ssShift));
+    key = 0;
+  }
+}
+
+void TCustomForm::KeyUp(int& key, char32_t& keyChar, TShiftState shift) {
+  if (TControl* f = focused_.Get()) Call([&] { f->DoKeyUp(key, keyChar, shift); });
+}
+
+void TCustomForm::SetCaptured(TControl* c) {
+  TControl* old = captured_.Get();
+  if (old == c) return;
+  captured_ = c;
+  if (old) Call([&] { old->CaptureLost(); });
+}
+
+void TCustomForm::ReleaseCapture() { SetCaptured(nullptr); }
+
+void TCustomForm::SetFocused(TControl* c) {
+  TControl* old = focused_.Get();
+  if (old == c) return;
+  focused_ = c;
+  if (old) {
+    TWeak<TControl> guard(old);
+    old->SetIsFocused(false);
+    if (guard) Call([&] { old->DoExit(); });
+  }
+  TWeak<TControl> next(c);
+  if (next && focused_.Get() == c) {
+    c->SetIsFocused(true);
+    if (next) Call([&] { c->DoEnter(); });
+  }
+}
+
+namespace {
+
+// Focusable controls in tab order: siblings by TabOrder (unset last), each
+// followed by its own children. A control's look is never part of it.
+void CollectFocusable(TFmxObject& node, std::vector<TControl*>& out) {
+  auto* owner = dynamic_cast<TControl*>(&node);
+  TFmxObject* look = owner ? owner->StyleObject() : nullptr;
+  std::vector<TControl*> kids;
+  for (TFmxObject* o : node.Children())
+    if (auto* c = dynamic_cast<TControl*>(o); c && o != look && c->Visible() && c->Enabled())
+      kids.push_back(c);
+  auto key = [](TControl* c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); };
+  std::stable_sort(kids.begin(), kids.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
+  for (TControl* c : kids) {
+    if (c->CanFocus() && c->TabStop()) out.push_back(c);
+    CollectFocusable(*c, out);
+  }
+}
+
+}  // namespace
+
+void TCustomForm::FocusNext(bool backward) {
+  std::vector<TControl*> order;
+  CollectFocusable(*this, order);
+  if (order.empty()) return;
+  auto it = std::find(order.begin(), order.end(), focused_.Get());
+  int n = static_cast<int>(order.size());
+  int i = it == order.end() ? (backward ? n - 1 : 0)
+                            : (static_cast<int>(it - order.begin()) + (backward ? n - 1 : 1)) % n;
+  SetFocused(order[static_cast<size_t>(i)]);
+}
+
+void TCustomForm::RefreshCursor() {
+  TCursor cursor = crDefault;
+  for (TControl* c = captured_ ? captured_.Get() : hovered_.Get(); c; c = c->ParentControl()) {
+    if (c->Cursor() != crDefault) {
+      cursor = c->Cursor();
+      break;
+    }
+  }
+  window_->SetCursor(cursor);
+}
+
+// ====================================================================== painting
+
+void TCustomForm::PaintTo(TCanvas& canvas) {
+  EnsureStyled();
+  std::vector<TFmxObject*> children = Children();
+  for (TFmxObject* child : children)
+    if (auto* control = dynamic_cast<TControl*>(child)) control->PaintTo(canvas);
+}
+
+void TCustomForm::InvalidateRect(const TRectF& r) {
+  ++invalidateCount_;
+  window_->Invalidate(r);
+}
+
+TBitmap TCustomForm::MakeScreenshot() {
+  TBitmap picture(std::max(1, clientWidth_), std::max(1, clientHeight_));
+  platform::PaintOnBitmap(picture, [this](TCanvas& canvas) { PaintTo(canvas); });
+  return picture;
+}
+
+// ====================================================================== window host
+
+void TCustomForm::HostPaint(TCanvas& canvas, const TRectF&) { Call([&] { PaintTo(canvas); }); }
+
+void TCustomForm::HostResized(int w, int h) {
+  if (w == clientWidth_ && h == clientHeight_) return;
+  clientWidth_ = w;
+  clientHeight_ = h;
+  Call([&] { Realign(); });
+  Call([&] { OnResize(this); });
+  Invalidate();
+}
+
+void TCustomForm::HostMoved(int left, int top) {
+  left_ = left;
+  top_ = top;
+}
+
+void TCustomForm::HostWindowStateChanged(TWindowState state) { windowState_ = state; }
+
+void TCustomForm::HostMouseMove(TShiftState shift, float x, float y) { MouseMove(shift, x, y); }
+
+void TCustomForm::HostMouseDown(TMouseButton button, TShiftState shift, float x, float y, bool dbl) {
+  MouseDown(button, shift, x, y, dbl);
+}
+
+void TCustomForm::HostMouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+  MouseUp(button, shift, x, y);
+}
+
+void TCustomForm::HostMouseLeave() { MouseLeave(); }
+
+void TCustomForm::HostMouseWheel(TShiftState shift, float x, float y, int delta) {
+  MouseWheel(shift, x, y, delta);
+}
+
+void TCustomForm::HostKeyDown(int key, char32_t keyChar, TShiftState shift) { KeyDown(key, keyChar, shift); }
+
+void TCustomForm::HostKeyUp(int key, char32_t keyChar, TShiftState shift) { KeyUp(key, keyChar, shift); }
+
+bool TCustomForm::HostCloseQuery() {
+  Close();
+  return true;
+}
+
+void TCustomForm::HostFocusChanged(bool active) {
+  if (active) Call([&] { OnActivate(this); });
+}
+
+// ====================================================================== frame
+
+TFrame::TFrame(TComponent* owner) : TControl(owner) { SetSize(320, 240); }
+
+void TFrame::ReadLayout(const std::string& resourcePath) { ReadComponentResource(*this, resourcePath); }
+
+}  // namespace fmx

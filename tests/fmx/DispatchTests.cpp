@@ -1,0 +1,215 @@
+// Pointer dispatch through the form, as real input takes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "fmx/Form.h"
+
+using namespace fmx;
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+// Records every event it receives, and flags an enter without a leave (or a
+// leave without an enter) as it happens.
+class TProbe : public TControl {
+ public:
+  TProbe(TComponent* owner, TLog& log, const std::string& name) : TControl(owner), log_(log) {
+    SetName(name);
+    OnMouseDown = TMouseEvent(this, &TProbe::Down);
+    OnMouseUp = TMouseEvent(this, &TProbe::Up);
+    OnMouseMove = TMouseMoveEvent(this, &TProbe::Move);
+    OnMouseEnter = TNotifyEvent(this, &TProbe::Enter);
+    OnMouseLeave = TNotifyEvent(this, &TProbe::Leave);
+    OnClick = TNotifyEvent(this, &TProbe::Click);
+    OnDblClick = TNotifyEvent(this, &TProbe::DblClick);
+  }
+  void Down(TObject*, TMouseButton, TShiftState, float, float) { Add("down"); }
+  void Up(TObject*, TMouseButton, TShiftState, float, float) {
+    Add(Form()->Captured() ? "up(captured)" : "up");
+  }
+  void Move(TObject*, TShiftState, float, float) { Add("move"); }
+  void Enter(TObject*) {
+    if (inside_) Add("ENTER-TWICE");
+    inside_ = true;
+    Add("enter");
+  }
+  void Leave(TObject*) {
+    if (!inside_) Add("LEAVE-WITHOUT-ENTER");
+    inside_ = false;
+    Add("leave");
+  }
+  void Click(TObject*) { Add("click"); }
+  void OtherClick(TObject*) { Add("other-click"); }
+  void DblClick(TObject*) { Add("dblclick"); }
+  void SwapClick(TObject*, TMouseButton, TShiftState, float, float) {
+    Add("down");
+    OnClick = TNotifyEvent(this, &TProbe::OtherClick);
+  }
+
+ private:
+  void Add(const char* what) { log_.push_back(Name() + "." + what); }
+  TLog& log_;
+  bool inside_ = false;
+};
+
+class DispatchTest : public ::testing::Test {
+ protected:
+  DispatchTest() {
+    form.SetClientSize(200, 100);
+    a = Add("A", 0, 0, 50, 50);
+    b = Add("B", 50, 0, 50, 50);
+  }
+  TProbe* Add(const std::string& name, float x, float y, float w, float h, TFmxObject* parent = nullptr) {
+    auto* p = new TProbe(&form, log, name);
+    p->SetBounds(x, y, w, h);
+    p->SetParent(parent ? parent : &form);
+    return p;
+  }
+  void Move(float x, float y) { form.MouseMove({}, x, y); }
+  void Down(float x, float y, bool dbl = false) { form.MouseDown(TMouseButton::mbLeft, {}, x, y, dbl); }
+  void Up(float x, float y) { form.MouseUp(TMouseButton::mbLeft, {}, x, y); }
+  TLog Take() { return std::exchange(log, {}); }
+
+  TLog log;
+  TForm form;
+  TProbe* a;
+  TProbe* b;
+};
+
+TEST_F(DispatchTest, Scenarios) {
+  struct TStep {
+    const char* what;
+    std::function<void(DispatchTest&)> act;
+    TLog expected;
+  };
+  using S = DispatchTest;
+  const std::vector<std::vector<TStep>> scenarios = {
+      {{"enter A", [](S& t) { t.Move(10, 10); }, {"A.enter", "A.move"}},
+       {"leave before enter", [](S& t) { t.Move(60, 10); }, {"A.leave", "B.enter", "B.move"}}},
+      {{"click on the same control", [](S& t) { t.Down(10, 10); t.Up(12, 12); },
+        {"A.enter", "A.down", "A.up", "A.click"}}},
+      {{"no click across controls", [](S& t) { t.Down(10, 10); t.Up(60, 10); },
+        {"A.enter", "A.down", "A.leave", "B.enter", "B.up"}}},
+      {{"capture holds the hover, release ends it before OnMouseUp",
+        [](S& t) {
+          t.a->SetAutoCapture(true);
+          t.Down(10, 10);
+          t.Move(60, 10);
+          EXPECT_EQ(t.form.GetHovered(), t.a);
+          t.Up(60, 10);
+        },
+        {"A.enter", "A.down", "A.move", "A.up", "A.leave", "B.enter"}}},
+      {{"down before double-click", [](S& t) { t.Down(10, 10, true); },
+        {"A.enter", "A.down", "A.dblclick"}}},
+      {{"a slot swapped between press and release is the one called",
+        [](S& t) {
+          t.a->OnMouseDown = TMouseEvent(t.a, &TProbe::SwapClick);
+          t.Down(10, 10);
+          t.Up(10, 10);
+        },
+        {"A.enter", "A.down", "A.up", "A.other-click"}}},
+      {{"pointer leaves the window", [](S& t) { t.Move(10, 10); t.form.MouseLeave(); },
+        {"A.enter", "A.move", "A.leave"}}},
+  };
+  for (const auto& steps : scenarios) {
+    SCOPED_TRACE(steps.front().what);
+    DispatchTest* self = this;
+    form.MouseLeave();
+    a->SetAutoCapture(false);
+    a->OnMouseDown = TMouseEvent(a, &TProbe::Down);
+    Take();
+    for (const TStep& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.act(*self);
+      EXPECT_EQ(Take(), step.expected);
+    }
+    form.MouseLeave();
+  }
+}
+
+TEST_F(DispatchTest, HiddenControlStaysHoveredUntilThePointerMoves) {
+  Move(10, 10);
+  a->SetVisible(false);
+  EXPECT_EQ(form.GetHovered(), a);
+  Move(11, 10);
+  EXPECT_EQ(form.GetHovered(), nullptr);
+  EXPECT_EQ(Take(), (TLog{"A.enter", "A.move", "A.leave"}));
+}
+
+TEST_F(DispatchTest, ClipChildrenLimitsHitTesting) {
+  a->SetHitTest(false);
+  TProbe* child = Add("C", 40, 40, 40, 40, a);  // reaches beyond its parent
+  for (bool clip : {false, true}) {
+    SCOPED_TRACE(clip);
+    a->SetClipChildren(clip);
+    EXPECT_EQ(form.ObjectAtPoint({45, 45}), child);
+    EXPECT_EQ(form.ObjectAtPoint({70, 70}), clip ? nullptr : child);
+  }
+  EXPECT_EQ(form.ObjectAtPoint({10, 10}), nullptr);  // a parent without HitTest is transparent
+}
+
+TEST_F(DispatchTest, TopmostVisibleEnabledControlTakesThePointer) {
+  TProbe* over = Add("Over", 0, 0, 30, 30);
+  EXPECT_EQ(form.ObjectAtPoint({10, 10}), over);
+  over->SetVisible(false);
+  EXPECT_EQ(form.ObjectAtPoint({10, 10}), a);
+  over->SetVisible(true);
+  over->SetEnabled(false);
+  EXPECT_EQ(form.ObjectAtPoint({10, 10}), a);
+  over->SetEnabled(true);
+  over->SetHitTest(false);
+  EXPECT_EQ(form.ObjectAtPoint({10, 10}), a);
+}
+
+TEST_F(DispatchTest, DestroyedControlsLeaveNoDanglingReferences) {
+  a->SetAutoCapture(true);
+  a->SetCanFocus(true);
+  Down(10, 10);
+  ASSERT_EQ(form.Captured(), a);
+  ASSERT_EQ(form.Focused(), a);
+  ASSERT_EQ(form.GetHovered(), a);
+  delete a;
+  EXPECT_EQ(form.Captured(), nullptr);
+  EXPECT_EQ(form.Focused(), nullptr);
+  EXPECT_EQ(form.GetHovered(), nullptr);
+  Move(20, 20);
+  Up(20, 20);
+  Move(60, 10);
+  EXPECT_EQ(form.GetHovered(), b);
+}
+
+class TSelfDestroying : public TControl {
+ public:
+  using TControl::TControl;
+  void Die(TObject*) { delete this; }
+};
+
+TEST_F(DispatchTest, HandlerMayDestroyItsOwnControl) {
+  auto* doomed = new TSelfDestroying(&form);
+  doomed->SetBounds(0, 60, 40, 40);
+  doomed->SetParent(&form);
+  doomed->SetAutoCapture(true);
+  doomed->OnClick = TNotifyEvent(doomed, &TSelfDestroying::Die);
+  Down(10, 70);
+  Up(10, 70);
+  EXPECT_EQ(form.GetHovered(), nullptr);
+  EXPECT_EQ(form.ComponentCount(), 2);  // the other controls are untouched
+}
+
+TEST_F(DispatchTest, HandlerExceptionsReachTheApplicationAndDispatchGoesOn) {
+  struct TThrower : TControl {
+    using TControl::TControl;
+    void Boom(TObject*) { throw EFmxError("boom"); }
+  };
+  auto* t = new TThrower(&form);
+  t->SetBounds(100, 0, 50, 50);
+  t->SetParent(&form);
+  t->OnMouseEnter = TNotifyEvent(t, &TThrower::Boom);
+  Move(110, 10);
+  EXPECT_EQ(form.GetHovered(), t);
+  EXPECT_EQ(test::UnhandledErrors(), (std::vector<std::string>{"boom"}));
+}
