@@ -123,4 +123,11 @@ bool ResourceExists(const std::string& path);
 // reason when it cannot (missing, a folder, unreadable, too large).
 std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
 
+// ---------------------------------------------------------------- clipboard
+
+// The system clipboard's text (UTF-8), empty when it holds none. Without a
+// running platform a clipboard private to the process stands in.
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
 }  // namespace fmx::platform
