@@ -6,6 +6,7 @@
 #include "fmx/Application.h"
 #include "fmx/Bitmap.h"
 #include "fmx/Canvas.h"
+#include "fmx/Keys.h"
 
 namespace fmx {
 
@@ -240,7 +241,7 @@ void TCustomForm::MouseWheel(TShiftState shift, float x, float y, int delta) {
 
 void TCustomForm::KeyDown(int& key, char32_t& keyChar, TShiftState shift) {
   if (TControl* f = focused_.Get()) Call([&] { f->DoKeyDown(key, keyChar, shift); });
-  if (key == 9 /* Tab */) {
+  if (key == vkTab) {
     FocusNext(shift.Has(TShiftState::ssShift));
     key = 0;
   }
