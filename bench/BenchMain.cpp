@@ -1,0 +1,16 @@
+// Benchmarks run headless on Qt's offscreen platform unless told otherwise.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "fmx/Application.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  fmx::Application().Initialize();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
