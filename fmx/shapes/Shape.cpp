@@ -1,0 +1,17 @@
+#include "fmx/shapes/Shape.h"
+
+namespace fmx {
+
+TShape::TShape(TComponent* owner) : TControl(owner) {
+  fill_.OnChanged = [this] { BrushChanged(); };
+  stroke_.OnChanged = [this] { BrushChanged(); };
+}
+
+TRectF TShape::ShapeRect() const {
+  TRectF r = LocalRect();
+  if (stroke_.Kind() == TBrushKind::None) return r;
+  float half = stroke_.Thickness() / 2;
+  return r.Inflated(-half, -half);
+}
+
+}  // namespace fmx
