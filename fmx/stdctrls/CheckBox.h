@@ -1,0 +1,16 @@
+// TCheckBox: a box with a tick and a caption; a click toggles it.
+#pragma once
+
+#include "fmx/stdctrls/CheckableControl.h"
+
+namespace fmx {
+
+class TCheckBox : public TCheckableControl {
+ public:
+  explicit TCheckBox(TComponent* owner = nullptr);
+
+ protected:
+  void Toggle() override { SetIsChecked(!IsChecked()); }
+};
+
+}  // namespace fmx

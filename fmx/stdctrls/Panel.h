@@ -1,0 +1,13 @@
+// TPanel: a plain container with the look of a raised area.
+#pragma once
+
+#include "fmx/styles/StyledControl.h"
+
+namespace fmx {
+
+class TPanel : public TStyledControl {
+ public:
+  explicit TPanel(TComponent* owner = nullptr);
+};
+
+}  // namespace fmx

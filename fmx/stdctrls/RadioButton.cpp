@@ -1,0 +1,40 @@
+#include "fmx/stdctrls/RadioButton.h"
+
+#include <vector>
+
+#include "fmx/Form.h"
+
+namespace fmx {
+
+namespace {
+
+void CollectRadios(TFmxObject& node, std::vector<TRadioButton*>& out) {
+  for (TFmxObject* child : node.Children()) {
+    if (auto* radio = dynamic_cast<TRadioButton*>(child)) out.push_back(radio);
+    CollectRadios(*child, out);
+  }
+}
+
+}  // namespace
+
+TRadioButton::TRadioButton(TComponent* owner) : TCheckableControl(owner) {}
+
+bool TRadioButton::SameGroup(const TRadioButton& other) const {
+  if (groupName_ != other.groupName_) return false;
+  if (groupName_.empty()) return Parent() != nullptr && Parent() == other.Parent();
+  return Root() == other.Root();
+}
+
+void TRadioButton::CheckedChanged() {
+  if (!IsChecked() || IsLoading()) return;
+  std::vector<TRadioButton*> radios;
+  if (groupName_.empty()) {
+    if (Parent()) CollectRadios(*Parent(), radios);
+  } else {
+    CollectRadios(*Root(), radios);
+  }
+  for (TRadioButton* radio : radios)
+    if (radio != this && SameGroup(*radio)) radio->SetIsChecked(false);
+}
+
+}  // namespace fmx

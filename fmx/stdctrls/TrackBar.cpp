@@ -1,0 +1,233 @@
+#include "fmx/stdctrls/TrackBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fmx/Keys.h"
+#include "fmx/stdctrls/PartLayout.h"
+
+namespace fmx {
+
+TTrackBar::TTrackBar(TComponent* owner) : TStyledControl(owner) {
+  SetCanFocus(true);
+  SetAutoCapture(true);
+  SetSize(100, 20);
+}
+
+// ---------------------------------------------------------------- range
+
+void TTrackBar::SetMin(float v) {
+  min_ = v;
+  if (max_ < min_) max_ = min_;
+  ChangeValue(value_, false);
+  PlaceParts();
+}
+
+void TTrackBar::SetMax(float v) {
+  max_ = v;
+  if (min_ > max_) min_ = max_;
+  ChangeValue(value_, false);
+  PlaceParts();
+}
+
+void TTrackBar::SetValue(float v) {
+  ChangeValue(v, false);
+}
+
+void TTrackBar::SetFrequency(float f) {
+  frequency_ = std::max(0.0f, f);
+  ChangeValue(value_, false);
+}
+
+void TTrackBar::SetOrientation(TOrientation o) {
+  if (o == orientation_) return;
+  orientation_ = o;
+  if (!IsLoading()) SetSize(Height(), Width());
+  PlaceParts();
+  Repaint();
+}
+
+float TTrackBar::Snap(float v) const {
+  v = std::clamp(v, min_, max_);
+  if (frequency_ > 0) v = std::min(max_, min_ + std::round((v - min_) / frequency_) * frequency_);
+  return v;
+}
+
+float TTrackBar::Fraction() const {
+  return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
+
+void TTrackBar::ChangeValue(float v, bool byDrag) {
+  v = Snap(v);
+  if (v == value_) return;
+  value_ = v;
+  PlaceParts();
+  Repaint();
+  if (IsLoading()) return;
+  if (byDrag) {
+    TNotifyEvent tracking = OnTracking;
+    tracking(this);
+    if (!tracking_) {
+      changedWhileDragging_ = true;
+      return;
+    }
+  }
+  TNotifyEvent change = OnChange;
+  change(this);
+}
+
+// ---------------------------------------------------------------- geometry
+
+TSizeF TTrackBar::ThumbSize() const {
+  return Horizontal() ? storedThumb_ : TSizeF{storedThumb_.Height, storedThumb_.Width};
+}
+
+TRectF TTrackBar::ThumbRect() const {
+  TSizeF t = ThumbSize();
+  float f = Fraction();
+  if (Horizontal())
+    return TRectF::FromSize((Width() - t.Width) * f, (Height() - t.Height) / 2, t.Width, t.Height);
+  return TRectF::FromSize((Width() - t.Width) / 2, (Height() - t.Height) * (1 - f), t.Width,
+                          t.Height);
+}
+
+float TTrackBar::ValueAt(TPointF p) const {
+  TSizeF t = ThumbSize();
+  float f;
+  if (Horizontal()) {
+    float travel = Width() - t.Width;
+    f = travel > 0 ? (p.X - t.Width / 2) / travel : 0;
+  } else {
+    float travel = Height() - t.Height;
+    f = travel > 0 ? 1 - (p.Y - t.Height / 2) / travel : 0;
+  }
+  return min_ + std::clamp(f, 0.0f, 1.0f) * (max_ - min_);
+}
+
+void TTrackBar::PlaceParts() {
+  TSizeF t = ThumbSize();
+  TRectF thumb = ThumbRect();
+  PlacePart(*this, thumb_, thumb);
+  if (Horizontal()) {
+    float top = (Height() - storedTrack_) / 2;
+    TRectF track{t.Width / 2, top, Width() - t.Width / 2, top + storedTrack_};
+    PlacePart(*this, track_, track);
+    PlacePart(*this, highlight_,
+              {track.Left, track.Top, (thumb.Left + thumb.Right) / 2, track.Bottom});
+  } else {
+    float left = (Width() - storedTrack_) / 2;
+    TRectF track{left, t.Height / 2, left + storedTrack_, Height() - t.Height / 2};
+    PlacePart(*this, track_, track);
+    PlacePart(*this, highlight_,
+              {track.Left, (thumb.Top + thumb.Bottom) / 2, track.Right, track.Bottom});
+  }
+}
+
+void TTrackBar::ApplyStyle() {
+  TStyledControl::ApplyStyle();
+  thumb_ = FindStylePart<TControl>("thumb");
+  track_ = FindStylePart<TControl>("track");
+  highlight_ = FindStylePart<TControl>("highlight");
+  // Sizes as the look stores them, for a horizontal bar.
+  if (thumb_ && thumb_->Width() > 0 && thumb_->Height() > 0)
+    storedThumb_ = {thumb_->Width(), thumb_->Height()};
+  if (track_ && track_->Height() > 0) storedTrack_ = track_->Height();
+  PlaceParts();
+}
+
+void TTrackBar::FreeStyle() {
+  thumb_ = nullptr;
+  track_ = nullptr;
+  highlight_ = nullptr;
+  TStyledControl::FreeStyle();
+}
+
+void TTrackBar::DoRealign() {
+  TStyledControl::DoRealign();
+  PlaceParts();
+}
+
+// ---------------------------------------------------------------- input
+
+void TTrackBar::DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+  if (canParentFocus_) {
+    for (TControl* p = ParentControl(); p; p = p->ParentControl())
+      if (p->CanFocus()) {
+        p->SetFocus();
+        break;
+      }
+  }
+  TStyledControl::DoMouseDown(button, shift, x, y);
+  if (button != TMouseButton::mbLeft) return;
+  TRectF thumb = ThumbRect();
+  TPointF centre{(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2};
+  dragging_ = true;
+  changedWhileDragging_ = false;
+  if (thumb.Contains({x, y})) {
+    grab_ = Horizontal() ? x - centre.X : y - centre.Y;
+  } else {
+    grab_ = 0;
+    ChangeValue(ValueAt({x, y}), true);
+  }
+}
+
+void TTrackBar::DoMouseMove(TShiftState shift, float x, float y) {
+  TStyledControl::DoMouseMove(shift, x, y);
+  if (!dragging_) return;
+  TPointF p = Horizontal() ? TPointF{x - grab_, y} : TPointF{x, y - grab_};
+  ChangeValue(ValueAt(p), true);
+}
+
+void TTrackBar::EndDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  if (changedWhileDragging_) {
+    changedWhileDragging_ = false;
+    TNotifyEvent change = OnChange;
+    change(this);
+  }
+}
+
+void TTrackBar::DoMouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+  EndDrag();
+  TStyledControl::DoMouseUp(button, shift, x, y);
+}
+
+void TTrackBar::CaptureLost() {
+  EndDrag();
+}
+
+void TTrackBar::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
+  TStyledControl::DoKeyDown(key, keyChar, shift);
+  float step = frequency_ > 0 ? frequency_ : (max_ - min_) / 10;
+  float page = std::max(step, (max_ - min_) / 4);
+  float v = value_;
+  switch (key) {
+    case vkLeft:
+    case vkDown:
+      v -= step;
+      break;
+    case vkRight:
+    case vkUp:
+      v += step;
+      break;
+    case vkNext:
+      v -= page;
+      break;
+    case vkPrior:
+      v += page;
+      break;
+    case vkHome:
+      v = min_;
+      break;
+    case vkEnd:
+      v = max_;
+      break;
+    default:
+      return;
+  }
+  key = 0;
+  ChangeValue(v, false);
+}
+
+}  // namespace fmx
