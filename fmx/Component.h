@@ -56,10 +56,15 @@ class TComponent : public TObject {
   const TPublishedMethod* FindMethod(const std::string& name) const;
 
   // `field` receives the component named `name` once a stored layout has been
-  // read, if it is of class T.
+  // read, if it is of class T. Binding null clears the field (a read that
+  // failed takes back what it bound).
   template <class T>
   void PublishField(const std::string& name, T*& field) {
     fields_[name] = [&field](TComponent* c) {
+      if (!c) {
+        field = nullptr;
+        return true;
+      }
       auto* typed = dynamic_cast<T*>(c);
       if (typed) field = typed;
       return typed != nullptr;

@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fmx/Component.h"
@@ -19,7 +21,8 @@ namespace fmx {
 class TReaderContext;
 class TFmxObject;
 
-using TPropertySetter = std::function<void(TComponent& target, const TValue& value, TReaderContext& ctx)>;
+using TPropertySetter =
+    std::function<void(TComponent& target, const TValue& value, TReaderContext& ctx)>;
 
 class TClassInfo {
  public:
@@ -27,6 +30,10 @@ class TClassInfo {
   const TClassInfo* Parent = nullptr;
   // Creates an instance owned by `owner`; null for abstract classes.
   std::function<TComponent*(TComponent* owner)> Create;
+  // Whether an object is of this class or derives from it; lets objects of
+  // unregistered subclasses (a form class of the application) find the
+  // registration of their nearest registered base.
+  std::function<bool(const TComponent&)> IsInstance;
 
   const TPropertySetter* FindProperty(const std::string& name) const;
   bool InheritsFrom(const std::string& className) const;
@@ -65,6 +72,7 @@ class TClassRegistry {
   template <class T>
   TClassInfo& Register(const std::string& name, const std::string& parent) {
     TClassInfo& info = Add(name, parent);
+    info.IsInstance = &IsA<T>;
     if constexpr (std::is_constructible_v<T, TComponent*>) {
       info.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
     }
@@ -74,11 +82,26 @@ class TClassRegistry {
   TClassInfo& RegisterAbstract(const std::string& name, const std::string& parent) {
     return Add(name, parent);
   }
+  template <class T>
+  TClassInfo& RegisterAbstract(const std::string& name, const std::string& parent) {
+    TClassInfo& info = Add(name, parent);
+    info.IsInstance = &IsA<T>;
+    return info;
+  }
   const TClassInfo* Find(const std::string& name) const;
-  // The registration of an object's class (by its ClassName()), or null.
+  // The registration of an object's class (by its ClassName()), else that of
+  // its nearest registered base class, or null.
   const TClassInfo* InfoOf(const TComponent& c) const;
 
  private:
+  template <class T>
+  static bool IsA(const TComponent& c) {
+    if constexpr (std::is_base_of_v<T, TComponent>)
+      return true;
+    else
+      return dynamic_cast<const T*>(&c) != nullptr;
+  }
+
   TClassRegistry();
   TClassInfo& Add(const std::string& name, const std::string& parent);
   std::map<std::string, std::unique_ptr<TClassInfo>> classes_;
