@@ -1,0 +1,13 @@
+// TSearchEditButton: an edit button showing a magnifying glass.
+#pragma once
+
+#include "fmx/stdctrls/EditButton.h"
+
+namespace fmx {
+
+class TSearchEditButton : public TEditButton {
+ public:
+  explicit TSearchEditButton(TComponent* owner = nullptr) : TEditButton(owner) {}
+};
+
+}  // namespace fmx
