@@ -1,0 +1,136 @@
+// TBitmap over QImage. Copies share their pixels until one of them writes.
+#include "fmx/platform/QtBitmap.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "fmx/platform/Platform.h"
+
+namespace fmx {
+
+namespace {
+
+const QImage& NullImage() {
+  static const QImage image;
+  return image;
+}
+
+QImage Decode(const QByteArray& bytes) {
+  QImage image;
+  if (!image.loadFromData(bytes)) return {};
+  return image.convertToFormat(platform::kBitmapFormat);
+}
+
+}  // namespace
+
+const QImage& TBitmapAccess::Image(const TBitmap& bitmap) {
+  return bitmap.data_ ? bitmap.data_->Image() : NullImage();
+}
+
+QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {
+  // Changed pixels no longer come from where the picture was loaded.
+  bitmap.source_.clear();
+  if (!bitmap.data_)
+    bitmap.data_ = std::make_shared<platform::TImageData>();
+  else if (bitmap.data_.use_count() > 1)
+    bitmap.data_ = std::make_shared<platform::TImageData>(*bitmap.data_);
+  return bitmap.data_->Image();
+}
+
+void TBitmapAccess::SetImage(TBitmap& bitmap, QImage image) {
+  if (image.isNull()) {
+    bitmap.data_.reset();
+    return;
+  }
+  if (image.format() != platform::kBitmapFormat)
+    image = image.convertToFormat(platform::kBitmapFormat);
+  bitmap.data_ = std::make_shared<platform::TImageData>(std::move(image));
+}
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  QImage image(width, height, platform::kBitmapFormat);
+  if (image.isNull())
+    throw EFmxError("Cannot create a picture of " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels");
+  image.fill(Qt::transparent);
+  data_ = std::make_shared<platform::TImageData>(std::move(image));
+}
+
+TBitmap::TBitmap(const TBitmap& other) = default;
+TBitmap& TBitmap::operator=(const TBitmap& other) = default;
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const {
+  return TBitmapAccess::Image(*this).width();
+}
+int TBitmap::Height() const {
+  return TBitmapAccess::Image(*this).height();
+}
+bool TBitmap::IsEmpty() const {
+  return TBitmapAccess::Image(*this).isNull();
+}
+
+void TBitmap::Clear() {
+  data_.reset();
+  source_.clear();
+}
+
+void TBitmap::LoadFromFile(const std::string& path) {
+  QString name = QString::fromStdString(path);
+  QFileInfo info(name);
+  if (!info.exists())
+    throw EFmxError("Cannot load picture from file " + path + ": it does not exist");
+  QFile file(name);
+  if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    throw EFmxError("Cannot load picture from file " + path + ": it cannot be read");
+  QImage image = Decode(file.readAll());
+  if (image.isNull())
+    throw EFmxError("Cannot load picture from file " + path + ": not a picture in a known format");
+  TBitmapAccess::SetImage(*this, std::move(image));
+  source_.clear();
+}
+
+void TBitmap::LoadFromResource(const std::string& resourcePath) {
+  std::vector<std::uint8_t> bytes = platform::ReadResource(resourcePath);
+  QImage image = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size())));
+  if (image.isNull())
+    throw EFmxError("Cannot load picture from resource " + resourcePath +
+                    ": not a picture in a known format");
+  TBitmapAccess::SetImage(*this, std::move(image));
+  source_ = resourcePath;
+}
+
+void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {
+  QImage image = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size())));
+  if (image.isNull())
+    throw EFmxError("Cannot load picture " + what + ": not a picture in a known format");
+  TBitmapAccess::SetImage(*this, std::move(image));
+  source_.clear();
+}
+
+void TBitmap::SaveToFile(const std::string& path) const {
+  const QImage& image = TBitmapAccess::Image(*this);
+  if (image.isNull()) throw EFmxError("Cannot save an empty picture to " + path);
+  if (!image.save(QString::fromStdString(path), "PNG"))
+    throw EFmxError("Cannot save picture to file " + path);
+}
+
+TAlphaColor TBitmap::Pixel(int x, int y) const {
+  const QImage& image = TBitmapAccess::Image(*this);
+  if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height()) return 0;
+  auto line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  return qUnpremultiply(line[x]);
+}
+
+void TBitmap::Fill(TAlphaColor color) {
+  if (IsEmpty()) return;
+  TBitmapAccess::MutableImage(*this).fill(QColor::fromRgba(color));
+}
+
+}  // namespace fmx

@@ -1,0 +1,528 @@
+#include "fmx/platform/QtCanvas.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "fmx/platform/QtBitmap.h"
+#include "fmx/platform/QtText.h"
+
+namespace fmx::platform {
+
+namespace {
+
+QRectF ToQt(const TRectF& r) {
+  return QRectF(r.Left, r.Top, r.Width(), r.Height());
+}
+QPointF ToQt(TPointF p) {
+  return QPointF(p.X, p.Y);
+}
+
+QColor WithOpacity(TAlphaColor color, float opacity) {
+  QColor c = QColor::fromRgba(color);
+  c.setAlphaF(std::clamp(c.alphaF() * opacity, 0.0f, 1.0f));
+  return c;
+}
+
+QGradientStops Stops(const TGradient& g, float opacity) {
+  QGradientStops stops;
+  for (const TGradientPoint& p : g.Points)
+    stops.push_back({std::clamp<qreal>(p.Offset, 0, 1), WithOpacity(p.Color, opacity)});
+  std::stable_sort(stops.begin(), stops.end(), [](const QGradientStop& a, const QGradientStop& b) {
+    return a.first < b.first;
+  });
+  return stops;
+}
+
+// The brush for an area. Pictures ignore `opacity` here: the caller sets
+// the painter's opacity for them.
+QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity) {
+  switch (brush.Kind()) {
+    case TBrushKind::Solid:
+      return QBrush(WithOpacity(brush.Color(), opacity));
+    case TBrushKind::Gradient: {
+      const TGradient& g = brush.Gradient();
+      if (g.Points.empty()) return Qt::NoBrush;
+      if (g.Style == TGradientStyle::Radial) {
+        // The ellipse that fills the area, from its centre outwards.
+        QRadialGradient radial(QPointF(0.5, 0.5), 0.5);
+        radial.setCoordinateMode(QGradient::ObjectBoundingMode);
+        radial.setStops(Stops(g, opacity));
+        return QBrush(radial);
+      }
+      auto at = [&](TPointF p) {
+        return QPointF(area.left() + p.X * area.width(), area.top() + p.Y * area.height());
+      };
+      QLinearGradient linear(at(g.StartPosition), at(g.StopPosition));
+      linear.setStops(Stops(g, opacity));
+      return QBrush(linear);
+    }
+    case TBrushKind::Bitmap: {
+      const QImage& image = TBitmapAccess::Image(brush.Bitmap());
+      if (image.isNull() || area.isEmpty()) return Qt::NoBrush;
+      QBrush textured(image);
+      QTransform t = QTransform::fromTranslate(area.left(), area.top());
+      if (brush.WrapMode() == TWrapMode::TileStretch)
+        t.scale(area.width() / image.width(), area.height() / image.height());
+      textured.setTransform(t);
+      return textured;
+    }
+    case TBrushKind::None:
+    case TBrushKind::Resource:
+      break;
+  }
+  return Qt::NoBrush;
+}
+
+QPen MakePen(const TStrokeBrush& stroke, const QRectF& area, float opacity) {
+  QPen pen(MakeBrush(stroke, area, opacity), stroke.Thickness());
+  pen.setCapStyle(stroke.Cap() == TStrokeCap::Round ? Qt::RoundCap : Qt::FlatCap);
+  switch (stroke.Join()) {
+    case TStrokeJoin::Miter:
+      pen.setJoinStyle(Qt::MiterJoin);
+      break;
+    case TStrokeJoin::Round:
+      pen.setJoinStyle(Qt::RoundJoin);
+      break;
+    case TStrokeJoin::Bevel:
+      pen.setJoinStyle(Qt::BevelJoin);
+      break;
+  }
+  // Dash lengths in units of the line's thickness.
+  switch (stroke.Dash()) {
+    case TStrokeDash::Solid:
+      break;
+    case TStrokeDash::Dash:
+      pen.setDashPattern({3, 1});
+      break;
+    case TStrokeDash::Dot:
+      pen.setDashPattern({1, 1});
+      break;
+    case TStrokeDash::DashDot:
+      pen.setDashPattern({3, 1, 1, 1});
+      break;
+    case TStrokeDash::DashDotDot:
+      pen.setDashPattern({3, 1, 1, 1, 1, 1});
+      break;
+  }
+  return pen;
+}
+
+bool StrokesNothing(const TStrokeBrush& stroke, float opacity) {
+  return opacity <= 0 || stroke.Thickness() <= 0 || stroke.PaintsNothing();
+}
+
+QPainterPath RoundRectPath(const QRectF& r, qreal rx, qreal ry, TCorners corners) {
+  QPainterPath path;
+  rx = std::min(rx, r.width() / 2);
+  ry = std::min(ry, r.height() / 2);
+  if (rx <= 0 || ry <= 0 || corners.Bits == 0) {
+    path.addRect(r);
+    return path;
+  }
+  if (corners.Bits == TCorners{}.Bits) {
+    path.addRoundedRect(r, rx, ry);
+    return path;
+  }
+  const qreal dx = 2 * rx, dy = 2 * ry;
+  const qreal l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
+  if (corners.Has(TCorners::TopLeft)) {
+    path.moveTo(l, t + ry);
+    path.arcTo(QRectF(l, t, dx, dy), 180, -90);
+  } else {
+    path.moveTo(l, t);
+  }
+  if (corners.Has(TCorners::TopRight)) {
+    path.lineTo(rt - rx, t);
+    path.arcTo(QRectF(rt - dx, t, dx, dy), 90, -90);
+  } else {
+    path.lineTo(rt, t);
+  }
+  if (corners.Has(TCorners::BottomRight)) {
+    path.lineTo(rt, b - ry);
+    path.arcTo(QRectF(rt - dx, b - dy, dx, dy), 0, -90);
+  } else {
+    path.lineTo(rt, b);
+  }
+  if (corners.Has(TCorners::BottomLeft)) {
+    path.lineTo(l + rx, b);
+    path.arcTo(QRectF(l, b - dy, dx, dy), 270, -90);
+  } else {
+    path.lineTo(l, b);
+  }
+  path.closeSubpath();
+  return path;
+}
+
+QPainterPath ToQt(const TPathData& data) {
+  QPainterPath path;
+  for (const TPathData::Element& e : data.Elements) {
+    switch (e.op) {
+      case TPathData::Op::MoveTo:
+        path.moveTo(ToQt(e.p[0]));
+        break;
+      case TPathData::Op::LineTo:
+        path.lineTo(ToQt(e.p[0]));
+        break;
+      case TPathData::Op::CurveTo:
+        path.cubicTo(ToQt(e.p[0]), ToQt(e.p[1]), ToQt(e.p[2]));
+        break;
+      case TPathData::Op::Close:
+        path.closeSubpath();
+        break;
+    }
+  }
+  return path;
+}
+
+// ---------------------------------------------------------------- blur
+
+// One box pass along a line of `n` samples `step` bytes apart; samples
+// beyond the ends count as `edge`.
+void BoxLine(std::uint8_t* data, int n, int step, int half, int edge, std::vector<int>& line) {
+  line.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    line[static_cast<std::size_t>(i)] = data[static_cast<std::ptrdiff_t>(i) * step];
+  auto sample = [&](int i) { return i < 0 || i >= n ? edge : line[static_cast<std::size_t>(i)]; };
+  const int window = 2 * half + 1;
+  int sum = 0;
+  for (int i = -half; i <= half; ++i) sum += sample(i);
+  for (int i = 0; i < n; ++i) {
+    data[static_cast<std::ptrdiff_t>(i) * step] =
+        static_cast<std::uint8_t>((sum + window / 2) / window);
+    sum += sample(i + half + 1) - sample(i - half);
+  }
+}
+
+// Three box passes each way come close to a Gaussian blur whose reach is
+// about `radius` pixels.
+void Blur(QImage& image, int channels, qreal radius, int edge) {
+  if (radius < 0.5 || image.isNull()) return;
+  const qreal sigma = radius / 3;
+  const int half =
+      std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+  const int w = image.width(), h = image.height();
+  const int stride = static_cast<int>(image.bytesPerLine());
+  std::uint8_t* bits = image.bits();
+  std::vector<int> line;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int y = 0; y < h; ++y)
+      for (int c = 0; c < channels; ++c)
+        BoxLine(bits + static_cast<std::ptrdiff_t>(y) * stride + c, w, channels, half, edge, line);
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < channels; ++c)
+        BoxLine(bits + static_cast<std::ptrdiff_t>(x) * channels + c, h, stride, half, edge, line);
+  }
+}
+
+// The layer's alpha as an 8-bit mask, optionally inverted.
+QImage AlphaMask(const QImage& layer, bool inverted) {
+  QImage mask(layer.size(), QImage::Format_Alpha8);
+  for (int y = 0; y < layer.height(); ++y) {
+    auto src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    std::uint8_t* dst = mask.scanLine(y);
+    for (int x = 0; x < layer.width(); ++x) {
+      int a = qAlpha(src[x]);
+      dst[x] = static_cast<std::uint8_t>(inverted ? 255 - a : a);
+    }
+  }
+  return mask;
+}
+
+// Colours a mask: alpha = mask x gain x colour alpha x opacity (x the
+// layer's own alpha when `within` is given, which keeps a glow inside).
+QImage Tint(const QImage& mask, TAlphaColor color, float opacity, qreal gain,
+            const QImage* within) {
+  QImage out(mask.size(), kBitmapFormat);
+  const qreal base = AlphaOf(color) / 255.0 * std::clamp(opacity, 0.0f, 1.0f) * gain;
+  for (int y = 0; y < mask.height(); ++y) {
+    const std::uint8_t* m = mask.constScanLine(y);
+    auto inside = within ? reinterpret_cast<const QRgb*>(within->constScanLine(y)) : nullptr;
+    auto dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < mask.width(); ++x) {
+      qreal a = m[x] * base;
+      if (inside) a = a * qAlpha(inside[x]) / 255.0;
+      int alpha = std::clamp(static_cast<int>(std::lround(a)), 0, 255);
+      dst[x] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), alpha));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TQtCanvas::TQtCanvas(QPainter& painter) : painter_(&painter) {
+  painter_->setRenderHints(
+      QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform, true);
+}
+
+TQtCanvas::~TQtCanvas() {
+  while (!layers_.empty()) PopEffect();
+}
+
+// ---------------------------------------------------------------- state
+
+void TQtCanvas::Save() {
+  painter_->save();
+}
+void TQtCanvas::Restore() {
+  painter_->restore();
+}
+void TQtCanvas::Translate(float dx, float dy) {
+  painter_->translate(dx, dy);
+}
+void TQtCanvas::Scale(float sx, float sy) {
+  painter_->scale(sx, sy);
+}
+
+void TQtCanvas::IntersectClipRect(const TRectF& r) {
+  painter_->setClipRect(ToQt(r), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+TRectF TQtCanvas::ClipBounds() const {
+  QRectF r;
+  if (painter_->hasClipping()) {
+    r = painter_->clipBoundingRect();
+  } else {
+    const QPaintDevice* device = painter_->device();
+    qreal dpr = device->devicePixelRatioF();
+    QRectF whole(0, 0, device->width() / dpr, device->height() / dpr);
+    bool invertible = false;
+    QTransform inverse = painter_->worldTransform().inverted(&invertible);
+    r = invertible ? inverse.mapRect(whole) : QRectF();
+  }
+  return TRectF::FromSize(static_cast<float>(r.x()), static_cast<float>(r.y()),
+                          static_cast<float>(r.width()), static_cast<float>(r.height()));
+}
+
+// ---------------------------------------------------------------- shapes
+
+void TQtCanvas::Fill(const QPainterPath& path, const QRectF& area, float opacity,
+                     const TBrush& brush) {
+  if (opacity <= 0 || brush.PaintsNothing()) return;
+  if (brush.Kind() != TBrushKind::Bitmap) {
+    QBrush b = MakeBrush(brush, area, opacity);
+    if (b.style() != Qt::NoBrush) painter_->fillPath(path, b);
+    return;
+  }
+  QBrush b = MakeBrush(brush, area, 1);
+  if (b.style() == Qt::NoBrush) return;
+  painter_->save();
+  painter_->setOpacity(painter_->opacity() * std::min(opacity, 1.0f));
+  if (brush.WrapMode() == TWrapMode::TileOriginal) {
+    // The picture once, at its own size, in the top-left corner.
+    const TBitmap& bitmap = brush.Bitmap();
+    QPainterPath picture;
+    picture.addRect(QRectF(area.topLeft(), QSizeF(bitmap.Width(), bitmap.Height())));
+    painter_->fillPath(path.intersected(picture), b);
+  } else {
+    painter_->fillPath(path, b);
+  }
+  painter_->restore();
+}
+
+void TQtCanvas::Stroke(const QPainterPath& path, const QRectF& area, float opacity,
+                       const TStrokeBrush& stroke) {
+  if (StrokesNothing(stroke, opacity)) return;
+  bool picture = stroke.Kind() == TBrushKind::Bitmap;
+  QPen pen = MakePen(stroke, area, picture ? 1 : opacity);
+  if (pen.brush().style() == Qt::NoBrush) return;
+  painter_->save();
+  if (picture) painter_->setOpacity(painter_->opacity() * std::min(opacity, 1.0f));
+  painter_->strokePath(path, pen);
+  painter_->restore();
+}
+
+void TQtCanvas::FillRect(const TRectF& r, float xRadius, float yRadius, TCorners corners,
+                         float opacity, const TBrush& brush) {
+  if (r.IsEmpty()) return;
+  QRectF area = ToQt(r);
+  Fill(RoundRectPath(area, xRadius, yRadius, corners), area, opacity, brush);
+}
+
+void TQtCanvas::DrawRect(const TRectF& r, float xRadius, float yRadius, TCorners corners,
+                         float opacity, const TStrokeBrush& stroke) {
+  QRectF area = ToQt(r);
+  Stroke(RoundRectPath(area, xRadius, yRadius, corners), area, opacity, stroke);
+}
+
+void TQtCanvas::DrawRectSides(const TRectF& r, TSides sides, float opacity,
+                              const TStrokeBrush& stroke) {
+  if (sides.Bits == 0) return;
+  QRectF area = ToQt(r);
+  if (sides.All()) {
+    QPainterPath path;
+    path.addRect(area);
+    Stroke(path, area, opacity, stroke);
+    return;
+  }
+  // Going round the rectangle, consecutive sides join into one line so that
+  // their corner is mitred like a full outline's.
+  const TSides::Bit order[4] = {TSides::Top, TSides::Right, TSides::Bottom, TSides::Left};
+  const QPointF corner[4] = {area.topLeft(), area.topRight(), area.bottomRight(),
+                             area.bottomLeft()};
+  int first = 0;
+  while (sides.Has(order[first])) ++first;  // a missing side exists: not All()
+  QPainterPath path;
+  bool drawing = false;
+  for (int k = 1; k <= 4; ++k) {
+    int i = (first + k) % 4;
+    if (!sides.Has(order[i])) {
+      drawing = false;
+      continue;
+    }
+    if (!drawing) path.moveTo(corner[i]);
+    path.lineTo(corner[(i + 1) % 4]);
+    drawing = true;
+  }
+  Stroke(path, area, opacity, stroke);
+}
+
+void TQtCanvas::FillEllipse(const TRectF& r, float opacity, const TBrush& brush) {
+  if (r.IsEmpty()) return;
+  QRectF area = ToQt(r);
+  QPainterPath path;
+  path.addEllipse(area);
+  Fill(path, area, opacity, brush);
+}
+
+void TQtCanvas::DrawEllipse(const TRectF& r, float opacity, const TStrokeBrush& stroke) {
+  QRectF area = ToQt(r);
+  QPainterPath path;
+  path.addEllipse(area);
+  Stroke(path, area, opacity, stroke);
+}
+
+void TQtCanvas::DrawLine(TPointF a, TPointF b, float opacity, const TStrokeBrush& stroke) {
+  QPainterPath path;
+  path.moveTo(ToQt(a));
+  path.lineTo(ToQt(b));
+  Stroke(path, QRectF(ToQt(a), ToQt(b)).normalized(), opacity, stroke);
+}
+
+void TQtCanvas::FillPath(const TPathData& data, float opacity, const TBrush& brush) {
+  if (data.IsEmpty()) return;
+  Fill(ToQt(data), ToQt(data.Bounds()), opacity, brush);
+}
+
+void TQtCanvas::DrawPath(const TPathData& data, float opacity, const TStrokeBrush& stroke) {
+  if (data.IsEmpty()) return;
+  Stroke(ToQt(data), ToQt(data.Bounds()), opacity, stroke);
+}
+
+// ---------------------------------------------------------------- text
+
+void TQtCanvas::FillText(const TRectF& r, const std::string& text, const TTextSettings& settings,
+                         float opacity) {
+  DrawText(*painter_, r, text, settings, opacity);
+}
+
+// ---------------------------------------------------------------- pictures
+
+void TQtCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& source, const TRectF& dest,
+                           float opacity, bool highSpeed) {
+  const QImage& image = TBitmapAccess::Image(bitmap);
+  if (image.isNull() || opacity <= 0 || dest.IsEmpty()) return;
+  painter_->save();
+  painter_->setOpacity(painter_->opacity() * std::min(opacity, 1.0f));
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
+  painter_->drawImage(ToQt(dest), image, ToQt(source));
+  painter_->restore();
+}
+
+// ---------------------------------------------------------------- effects
+
+void TQtCanvas::PushEffect(const TEffectSpec& effect, const TRectF& bounds) {
+  auto layer = std::make_unique<TLayer>();
+  layer->spec = effect;
+  layer->below = painter_;
+  const QTransform device = painter_->deviceTransform();
+  layer->scale = std::sqrt(std::fabs(device.determinant()));
+  layer->radius = std::max(0.0f, effect.softness) * kSoftnessRadius * layer->scale;
+  const qreal reach = effect.kind == TEffectSpec::Kind::Shadow ? effect.distance * layer->scale : 0;
+  const int margin = static_cast<int>(std::ceil(layer->radius + std::fabs(reach))) + 2;
+  // Only what can show in the device below needs pixels, plus the reach
+  // of the blur so that content just outside still glows in.
+  const QPaintDevice* target = painter_->device();
+  QRect visible =
+      QRect(0, 0, target->width(), target->height()).adjusted(-margin, -margin, margin, margin);
+  layer->deviceRect = device.mapRect(ToQt(bounds))
+                          .toAlignedRect()
+                          .adjusted(-margin, -margin, margin, margin)
+                          .intersected(visible);
+  if (layer->deviceRect.isEmpty()) layer->deviceRect = QRect(0, 0, 1, 1);
+  layer->image = QImage(layer->deviceRect.size(), kBitmapFormat);
+  layer->image.fill(Qt::transparent);
+  layer->painter = std::make_unique<QPainter>(&layer->image);
+  QPainter& p = *layer->painter;
+  p.setRenderHints(painter_->renderHints());
+  p.setFont(painter_->font());
+  const QTransform toLayer =
+      QTransform::fromTranslate(-layer->deviceRect.x(), -layer->deviceRect.y());
+  if (painter_->hasClipping()) {
+    // Keep ClipBounds meaningful for what paints inside the effect.
+    QRectF clip =
+        device.mapRect(painter_->clipBoundingRect()).adjusted(-margin, -margin, margin, margin);
+    p.setClipRect(toLayer.mapRect(clip));
+  }
+  p.setWorldTransform(device * toLayer);
+  painter_ = &p;
+  layers_.push_back(std::move(layer));
+}
+
+void TQtCanvas::PopEffect() {
+  if (layers_.empty()) return;
+  std::unique_ptr<TLayer> layer = std::move(layers_.back());
+  layers_.pop_back();
+  layer->painter->end();
+  painter_ = layer->below;
+  const TEffectSpec& spec = layer->spec;
+  const QImage& content = layer->image;
+
+  // Draw in the device pixels of the painter below.
+  painter_->save();
+  const qreal dpr = painter_->device()->devicePixelRatioF();
+  painter_->setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QPointF at = layer->deviceRect.topLeft();
+  switch (spec.kind) {
+    case TEffectSpec::Kind::Glow: {
+      QImage mask = AlphaMask(content, false);
+      Blur(mask, 1, layer->radius, 0);
+      // A blurred edge is half as dense as the shape; doubling it makes
+      // the glow reach its full colour at the edge.
+      painter_->drawImage(at, Tint(mask, spec.color, spec.opacity, 2, nullptr));
+      painter_->drawImage(at, content);
+      break;
+    }
+    case TEffectSpec::Kind::InnerGlow: {
+      QImage mask = AlphaMask(content, true);
+      Blur(mask, 1, layer->radius, 255);
+      painter_->drawImage(at, content);
+      painter_->drawImage(at, Tint(mask, spec.color, spec.opacity, 2, &content));
+      break;
+    }
+    case TEffectSpec::Kind::Shadow: {
+      QImage mask = AlphaMask(content, false);
+      Blur(mask, 1, layer->radius, 0);
+      const qreal angle = spec.direction * std::numbers::pi / 180;
+      const QPointF offset(std::cos(angle) * spec.distance * layer->scale,
+                           std::sin(angle) * spec.distance * layer->scale);
+      painter_->drawImage(at + offset, Tint(mask, spec.color, spec.opacity, 1, nullptr));
+      painter_->drawImage(at, content);
+      break;
+    }
+    case TEffectSpec::Kind::Blur: {
+      QImage blurred = content;
+      Blur(blurred, 4, layer->radius, 0);
+      painter_->setOpacity(painter_->opacity() * std::clamp(spec.opacity, 0.0f, 1.0f));
+      painter_->drawImage(at, blurred);
+      break;
+    }
+  }
+  painter_->restore();
+}
+
+}  // namespace fmx::platform

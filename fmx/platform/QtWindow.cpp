@@ -1,0 +1,436 @@
+#include "fmx/platform/QtWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QWheelEvent>
+#include <cmath>
+#include <optional>
+
+#include "fmx/Keys.h"
+#include "fmx/platform/QtCanvas.h"
+
+namespace fmx::platform {
+
+Qt::CursorShape CursorShape(TCursor cursor) {
+  switch (cursor) {
+    case crCross:
+      return Qt::CrossCursor;
+    case crIBeam:
+      return Qt::IBeamCursor;
+    case crSizeNESW:
+      return Qt::SizeBDiagCursor;
+    case crSizeNS:
+      return Qt::SizeVerCursor;
+    case crSizeNWSE:
+      return Qt::SizeFDiagCursor;
+    case crSizeWE:
+      return Qt::SizeHorCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    case crSizeAll:
+      return Qt::SizeAllCursor;
+    // The rest of the classic numbering, for stored layouts that use it.
+    case -1:  // none
+      return Qt::BlankCursor;
+    case -10:  // up arrow
+      return Qt::UpArrowCursor;
+    case -11:  // hourglass
+      return Qt::WaitCursor;
+    case -12:  // drag
+    case -16:  // multi-drag
+      return Qt::DragMoveCursor;
+    case -13:  // no drop
+    case -18:  // no
+      return Qt::ForbiddenCursor;
+    case -14:  // horizontal split
+      return Qt::SplitHCursor;
+    case -15:  // vertical split
+      return Qt::SplitVCursor;
+    case -17:  // waiting on a query
+    case -19:  // starting an application
+      return Qt::BusyCursor;
+    case -20:  // help
+      return Qt::WhatsThisCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+int VirtualKey(int qtKey) {
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;  // same codes as ASCII
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return vkF1 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace:
+      return vkBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return vkTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return vkReturn;
+    case Qt::Key_Shift:
+      return vkShift;
+    case Qt::Key_Control:
+      return vkControl;
+    case Qt::Key_Alt:
+      return vkMenu;
+    case Qt::Key_Escape:
+      return vkEscape;
+    case Qt::Key_Space:
+      return vkSpace;
+    case Qt::Key_PageUp:
+      return vkPrior;
+    case Qt::Key_PageDown:
+      return vkNext;
+    case Qt::Key_End:
+      return vkEnd;
+    case Qt::Key_Home:
+      return vkHome;
+    case Qt::Key_Left:
+      return vkLeft;
+    case Qt::Key_Up:
+      return vkUp;
+    case Qt::Key_Right:
+      return vkRight;
+    case Qt::Key_Down:
+      return vkDown;
+    case Qt::Key_Insert:
+      return vkInsert;
+    case Qt::Key_Delete:
+      return vkDelete;
+    default:
+      return 0;
+  }
+}
+
+namespace {
+
+TShiftState Shift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton) {
+  TShiftState s;
+  if (modifiers & Qt::ShiftModifier) s.Bits |= TShiftState::ssShift;
+  if (modifiers & Qt::AltModifier) s.Bits |= TShiftState::ssAlt;
+  if (modifiers & Qt::ControlModifier) s.Bits |= TShiftState::ssCtrl;
+  if (buttons & Qt::LeftButton) s.Bits |= TShiftState::ssLeft;
+  if (buttons & Qt::RightButton) s.Bits |= TShiftState::ssRight;
+  if (buttons & Qt::MiddleButton) s.Bits |= TShiftState::ssMiddle;
+  return s;
+}
+
+std::optional<TMouseButton> Button(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return TMouseButton::mbLeft;
+    case Qt::RightButton:
+      return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+      return TMouseButton::mbMiddle;
+    default:
+      return std::nullopt;
+  }
+}
+
+TWindowState StateOf(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return TWindowState::wsMinimized;
+  if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return TWindowState::wsMaximized;
+  return TWindowState::wsNormal;
+}
+
+char32_t KeyChar(const QKeyEvent& e) {
+  const QList<uint> chars = e.text().toUcs4();
+  if (chars.isEmpty() || chars.front() < 32 || chars.front() == 127) return 0;
+  return chars.front();
+}
+
+// ---------------------------------------------------------------- Qt window
+
+class TRasterWindow final : public QRasterWindow {
+ public:
+  explicit TRasterWindow(IFormWindowHost& host) : host_(&host) {}
+
+  // The form is going away: no more calls reach it.
+  void Detach() { host_ = nullptr; }
+  bool Busy() const { return depth_ > 0; }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (!host_) return QRasterWindow::event(e);
+    ++depth_;
+    bool handled = false;
+    try {
+      // Qt follows the second press of a double click at once with a
+      // double-click event. The form wants that press as the double click
+      // itself, so a press waits until the next event shows which it was.
+      if (e->type() != QEvent::MouseButtonDblClick) FlushPress();
+      if (host_) handled = Dispatch(e);
+    } catch (const std::exception& error) {
+      // Exceptions must not unwind through Qt; report and run on.
+      DialogService().ShowError(error.what());
+      handled = true;
+    } catch (...) {
+      DialogService().ShowError("Unknown error");
+      handled = true;
+    }
+    --depth_;
+    return handled || QRasterWindow::event(e);
+  }
+
+  void paintEvent(QPaintEvent* e) override {
+    if (!host_) return;
+    QPainter painter(this);
+    painter.setClipRegion(e->region());
+    TQtCanvas canvas(painter);
+    QRectF dirty = e->rect();
+    host_->HostPaint(
+        canvas,
+        TRectF::FromSize(static_cast<float>(dirty.x()), static_cast<float>(dirty.y()),
+                         static_cast<float>(dirty.width()), static_cast<float>(dirty.height())));
+  }
+
+ private:
+  struct TPress {
+    TMouseButton button;
+    TShiftState shift;
+    QPointF pos;
+  };
+
+  void FlushPress() {
+    if (!pending_ || !host_) return;
+    TPress press = *pending_;
+    pending_.reset();
+    host_->HostMouseDown(press.button, press.shift, static_cast<float>(press.pos.x()),
+                         static_cast<float>(press.pos.y()), false);
+  }
+
+  bool Dispatch(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        host_->HostMouseMove(Shift(m->modifiers(), m->buttons()),
+                             static_cast<float>(m->position().x()),
+                             static_cast<float>(m->position().y()));
+        return true;
+      }
+      case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        auto button = Button(m->button());
+        if (!button) return false;
+        pending_ =
+            TPress{*button, Shift(m->modifiers(), m->buttons() | m->button()), m->position()};
+        // Nothing followed within this round of events: a plain press.
+        QMetaObject::invokeMethod(
+            this, [this] { FlushPress(); }, Qt::QueuedConnection);
+        return true;
+      }
+      case QEvent::MouseButtonDblClick: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        auto button = Button(m->button());
+        pending_.reset();  // the press this double click stands for
+        if (!button) return false;
+        TShiftState shift = Shift(m->modifiers(), m->buttons() | m->button());
+        shift.Bits |= TShiftState::ssDouble;
+        host_->HostMouseDown(*button, shift, static_cast<float>(m->position().x()),
+                             static_cast<float>(m->position().y()), true);
+        return true;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        auto button = Button(m->button());
+        if (!button) return false;
+        host_->HostMouseUp(*button, Shift(m->modifiers(), m->buttons() | m->button()),
+                           static_cast<float>(m->position().x()),
+                           static_cast<float>(m->position().y()));
+        return true;
+      }
+      case QEvent::Leave:
+        host_->HostMouseLeave();
+        return true;
+      case QEvent::Wheel: {
+        auto* w = static_cast<QWheelEvent*>(e);
+        QPoint angle = w->angleDelta();
+        int delta = angle.y() != 0 ? angle.y() : angle.x();
+        host_->HostMouseWheel(Shift(w->modifiers(), w->buttons()),
+                              static_cast<float>(w->position().x()),
+                              static_cast<float>(w->position().y()), delta);
+        return true;
+      }
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        host_->HostKeyDown(VirtualKey(k->key()), KeyChar(*k), Shift(k->modifiers()));
+        return true;
+      }
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat()) return true;
+        host_->HostKeyUp(VirtualKey(k->key()), KeyChar(*k), Shift(k->modifiers()));
+        return true;
+      }
+      case QEvent::Resize:
+        QRasterWindow::event(e);
+        if (host_) host_->HostResized(width(), height());
+        return true;
+      case QEvent::Move:
+        QRasterWindow::event(e);
+        if (host_) host_->HostMoved(x(), y());
+        return true;
+      case QEvent::WindowStateChange:
+        QRasterWindow::event(e);
+        if (host_) host_->HostWindowStateChanged(StateOf(windowStates()));
+        return true;
+      case QEvent::Close:
+        if (!host_->HostCloseQuery()) {
+          e->ignore();
+          return true;
+        }
+        return false;
+      case QEvent::FocusIn:
+        QRasterWindow::event(e);
+        if (host_) host_->HostFocusChanged(true);
+        return true;
+      case QEvent::FocusOut:
+        QRasterWindow::event(e);
+        if (host_) host_->HostFocusChanged(false);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  IFormWindowHost* host_;
+  std::optional<TPress> pending_;
+  int depth_ = 0;
+};
+
+class TQtFormWindow final : public IFormWindow {
+ public:
+  explicit TQtFormWindow(IFormWindowHost& host) : window_(new TRasterWindow(host)) {}
+
+  ~TQtFormWindow() override {
+    window_->Detach();
+    window_->hide();
+    // The form may be freed by a handler of this very window's event.
+    if (window_->Busy())
+      window_->deleteLater();
+    else
+      delete window_;
+  }
+
+  void SetCaption(const std::string& caption) override {
+    window_->setTitle(QString::fromStdString(caption));
+  }
+  void SetBorderless(bool borderless) override {
+    window_->setFlag(Qt::FramelessWindowHint, borderless);
+  }
+  void SetClientSize(int width, int height) override {
+    window_->resize(std::max(1, width), std::max(1, height));
+  }
+  void SetPosition(int left, int top) override { window_->setPosition(left, top); }
+
+  void SetWindowState(TWindowState state) override {
+    if (!window_->isVisible()) {
+      // Applied when the window is shown.
+      window_->setWindowStates(state == TWindowState::wsMinimized   ? Qt::WindowMinimized
+                               : state == TWindowState::wsMaximized ? Qt::WindowMaximized
+                                                                    : Qt::WindowNoState);
+      return;
+    }
+    switch (state) {
+      case TWindowState::wsMinimized:
+        window_->showMinimized();
+        break;
+      case TWindowState::wsMaximized:
+        window_->showMaximized();
+        break;
+      case TWindowState::wsNormal:
+        window_->showNormal();
+        break;
+    }
+  }
+
+  void SetCursor(TCursor cursor) override { window_->setCursor(QCursor(CursorShape(cursor))); }
+
+  void SetIcon(const std::string& resourcePath) override {
+    if (!ResourceExists(resourcePath)) return;  // a missing icon is no reason to stop
+    QString name = QString::fromStdString(resourcePath);
+    if (!name.startsWith(QLatin1String(":/"))) name = QLatin1String(":/") + name;
+    window_->setIcon(QIcon(name));
+  }
+
+  void Show() override { window_->show(); }
+  void Hide() override { window_->hide(); }
+  bool IsVisible() const override { return window_->isVisible(); }
+
+  void Invalidate(const TRectF& rect) override {
+    if (rect.IsEmpty()) return;
+    QRect area = QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()).toAlignedRect();
+    window_->update(area);
+  }
+
+  float DevicePixelRatio() const override {
+    return static_cast<float>(window_->devicePixelRatio());
+  }
+
+  QWindow* Native() { return window_; }
+
+ private:
+  TRasterWindow* window_;
+};
+
+// ---------------------------------------------------------------- headless
+
+// Stands in for a window where there is no platform: remembers what it is
+// told and reports nothing.
+class THeadlessWindow final : public IFormWindow {
+ public:
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void SetBorderless(bool borderless) override { borderless_ = borderless; }
+  void SetClientSize(int width, int height) override {
+    width_ = width;
+    height_ = height;
+  }
+  void SetPosition(int left, int top) override {
+    left_ = left;
+    top_ = top;
+  }
+  void SetWindowState(TWindowState state) override { state_ = state; }
+  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  void SetIcon(const std::string& resourcePath) override { icon_ = resourcePath; }
+  void Show() override { visible_ = true; }
+  void Hide() override { visible_ = false; }
+  bool IsVisible() const override { return visible_; }
+  void Invalidate(const TRectF&) override {}
+  float DevicePixelRatio() const override { return 1; }
+
+ private:
+  std::string caption_;
+  std::string icon_;
+  bool borderless_ = false;
+  bool visible_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  int left_ = 0;
+  int top_ = 0;
+  TWindowState state_ = TWindowState::wsNormal;
+  TCursor cursor_ = crDefault;
+};
+
+}  // namespace
+
+std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return std::make_unique<THeadlessWindow>();
+  return std::make_unique<TQtFormWindow>(host);
+}
+
+QWindow* NativeWindow(IFormWindow& window) {
+  auto* qt = dynamic_cast<TQtFormWindow*>(&window);
+  return qt ? qt->Native() : nullptr;
+}
+
+}  // namespace fmx::platform
