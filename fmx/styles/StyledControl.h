@@ -10,12 +10,22 @@
 // again after every restyle of its form.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "fmx/Control.h"
 #include "fmx/TextSettings.h"
+#include "fmx/styles/StyleContainer.h"
 
 namespace fmx {
+
+class TCustomForm;
+
+// The entry a control of `form` gets for `name`: the form's style book first,
+// then the application style, then the built-in default. `holder` keeps the
+// container alive while the entry is used. Null when no style has the name.
+const TStyleEntry* FindStyleEntry(const TCustomForm* form, const std::string& name,
+                                  std::shared_ptr<const TStyleContainer>& holder);
 
 class TStyledControl : public TControl {
  public:
@@ -28,7 +38,9 @@ class TStyledControl : public TControl {
   // plus "style".
   virtual std::string DefaultStyleLookupName() const;
 
-  // Looks the style up and applies it now.
+  // Looks the style up and applies it now. The look becomes the first child,
+  // aligned Contents, without HitTest (the form's hit test skips it anyway).
+  // StyleLookup names not found fall back to the default name.
   void ApplyStyleLookup();
   // Marks the style stale; it is applied again before the next paint.
   void NeedStyleLookup();
@@ -55,9 +67,14 @@ class TStyledControl : public TControl {
   void ParentChanged() override;
 
  private:
+  // How many looks this control lies inside.
+  int LookDepth() const;
+
   std::string styleLookup_;
   TControl* styleObject_ = nullptr;
   bool styleApplied_ = false;
+  bool applying_ = false;
+  TWeak<TCustomForm> styledForm_;
 };
 
 // A styled control with a text: Text, TextSettings and which of them the
@@ -82,6 +99,13 @@ class TTextControl : public TStyledControl {
   void FreeStyle() override;
   // Recomputes the resulting settings and pushes them to the text part.
   virtual void UpdateTextSettings();
+  // Last say over the resulting settings (a button's colour by state).
+  virtual void AdjustTextSettings(TTextSettings& /*resulting*/) {}
+  // The text or its resulting settings changed (auto-sizing controls measure).
+  virtual void TextChanged() {}
+  class TText* TextObject() const {
+    return textPart_;
+  }
 
  private:
   std::string text_;

@@ -1,0 +1,159 @@
+// Animations: change a property of the parent object over time.
+//
+// An animation drives the property named by PropertyName ("Opacity",
+// "Fill.Color") of its parent from StartValue to StopValue in Duration
+// seconds, after Delay. Inverse runs it backwards; AutoReverse goes there
+// and back; Loop repeats until stopped. Trigger ("IsMouseOver=true") starts
+// it forwards when the control's states match, TriggerInverse backwards;
+// a run in the other direction that is still going turns around where it is.
+//
+// Every running animation is advanced by one shared ticker on the platform
+// timer service at about 60 frames a second; a frame advances the clock by
+// its nominal interval, so a manual timer in tests drives it exactly.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "fmx/FmxObject.h"
+
+namespace fmx {
+
+enum class TInterpolationType { Linear, Quadratic, Cubic, Sinusoidal, Exponential, Back };
+enum class TAnimationType { In, Out, InOut };
+
+class TAnimation : public TFmxObject {
+ public:
+  static constexpr int FrameIntervalMs = 16;
+
+  explicit TAnimation(TComponent* owner = nullptr);
+  ~TAnimation() override;
+
+  float Duration() const { return duration_; }  // seconds
+  void SetDuration(float d) { duration_ = d < 0 ? 0 : d; }
+  float Delay() const { return delay_; }
+  void SetDelay(float d) { delay_ = d < 0 ? 0 : d; }
+  bool AutoReverse() const { return autoReverse_; }
+  void SetAutoReverse(bool a) { autoReverse_ = a; }
+  bool Loop() const { return loop_; }
+  void SetLoop(bool l) { loop_ = l; }
+  bool Inverse() const { return inverse_; }
+  void SetInverse(bool i) { inverse_ = i; }
+  TInterpolationType Interpolation() const { return interpolation_; }
+  void SetInterpolation(TInterpolationType i) { interpolation_ = i; }
+  TAnimationType AnimationType() const { return animationType_; }
+  void SetAnimationType(TAnimationType t) { animationType_ = t; }
+  const std::string& Trigger() const { return trigger_; }
+  void SetTrigger(const std::string& t) { trigger_ = t; }
+  const std::string& TriggerInverse() const { return triggerInverse_; }
+  void SetTriggerInverse(const std::string& t) { triggerInverse_ = t; }
+  const std::string& PropertyName() const { return propertyName_; }
+  void SetPropertyName(const std::string& p) { propertyName_ = p; }
+  // Enabled animations start by themselves once loaded (or at once).
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  bool Running() const { return running_; }
+  // 0..1 along the run, before interpolation.
+  float NormalizedTime() const;
+
+  void Start();
+  // Jumps to the end of the run and stops.
+  void Stop();
+  // Stops where it is.
+  void StopAtCurrent();
+
+  TNotifyEvent OnProcess;
+  TNotifyEvent OnFinish;
+
+  void ApplyTrigger(TControl& instance, const std::string& property) override;
+
+  // Advances every running animation by one frame (the ticker calls it; tests
+  // may too).
+  static void TickAll();
+  static int RunningCount();
+
+ protected:
+  // Sets the property for the eased position t (0 = start, 1 = stop).
+  virtual void ProcessAnimation(float t) = 0;
+  // Reads the current value as the start (StartFromCurrent).
+  virtual void FirstFrame() {}
+  void Loaded() override;
+
+ private:
+  void Advance(float seconds);
+  void Finish();
+  float Eased(float t) const;
+  // Runs in `inverse` direction from where the property is now, if it is
+  // already running the other way.
+  void StartDirection(bool inverse);
+
+  float duration_ = 0.2f;
+  float delay_ = 0;
+  bool autoReverse_ = false;
+  bool loop_ = false;
+  bool inverse_ = false;
+  TInterpolationType interpolation_ = TInterpolationType::Linear;
+  TAnimationType animationType_ = TAnimationType::In;
+  std::string trigger_;
+  std::string triggerInverse_;
+  std::string propertyName_;
+  bool enabled_ = false;
+  bool running_ = false;
+  float time_ = 0;  // seconds into the current pass, delay excluded
+  float delayLeft_ = 0;
+  bool backwards_ = false;  // the current pass of an AutoReverse
+};
+
+class TFloatAnimation : public TAnimation {
+ public:
+  explicit TFloatAnimation(TComponent* owner = nullptr);
+
+  float StartValue() const { return startValue_; }
+  void SetStartValue(float v) { startValue_ = v; }
+  float StopValue() const { return stopValue_; }
+  void SetStopValue(float v) { stopValue_ = v; }
+  bool StartFromCurrent() const { return startFromCurrent_; }
+  void SetStartFromCurrent(bool s) { startFromCurrent_ = s; }
+
+ protected:
+  void ProcessAnimation(float t) override;
+  void FirstFrame() override;
+
+ private:
+  float startValue_ = 0;
+  float stopValue_ = 0;
+  bool startFromCurrent_ = false;
+};
+
+class TColorAnimation : public TAnimation {
+ public:
+  explicit TColorAnimation(TComponent* owner = nullptr);
+
+  TAlphaColor StartValue() const { return startValue_; }
+  void SetStartValue(TAlphaColor v) { startValue_ = v; }
+  TAlphaColor StopValue() const { return stopValue_; }
+  void SetStopValue(TAlphaColor v) { stopValue_ = v; }
+  bool StartFromCurrent() const { return startFromCurrent_; }
+  void SetStartFromCurrent(bool s) { startFromCurrent_ = s; }
+
+ protected:
+  void ProcessAnimation(float t) override;
+  void FirstFrame() override;
+
+ private:
+  TAlphaColor startValue_ = TAlphaColors::Black;
+  TAlphaColor stopValue_ = TAlphaColors::Black;
+  bool startFromCurrent_ = false;
+};
+
+// Property access by dotted name for animations, over the properties that
+// make sense to animate (geometry, opacity, brush and text colours, effect
+// settings). Setters return false for an unknown name.
+std::optional<float> GetFloatProperty(const TFmxObject& target, const std::string& name);
+bool SetFloatProperty(TFmxObject& target, const std::string& name, float value);
+std::optional<TAlphaColor> GetColorProperty(const TFmxObject& target, const std::string& name);
+bool SetColorProperty(TFmxObject& target, const std::string& name, TAlphaColor value);
+// Mixes two colours channel by channel; t = 0 gives `a`, 1 gives `b`.
+TAlphaColor InterpolateColor(TAlphaColor a, TAlphaColor b, float t);
+
+}  // namespace fmx

@@ -1,0 +1,77 @@
+#include "fmx/styles/Button.h"
+
+#include "fmx/Keys.h"
+
+namespace fmx {
+
+TButton::TButton(TComponent* owner) : TTextControl(owner) {
+  SetCanFocus(true);
+  SetAutoCapture(true);
+  SetSize(80, 22);
+  TextSettings().SetHorzAlign(TTextAlign::Center);
+  TextSettings().SetVertAlign(TTextAlign::Center);
+}
+
+void TButton::SetFontColorForState(const TFontColorForState& c) {
+  if (c == fontColorForState_) return;
+  fontColorForState_ = c;
+  UpdateTextSettings();
+}
+
+void TButton::AdjustTextSettings(TTextSettings& resulting) {
+  if (StyledSettings().Has(TStyledSettings::FontColor)) return;
+  const TFontColorForState& s = fontColorForState_;
+  TAlphaColor c = TAlphaColors::Null;
+  if (IsPressed()) c = s.Pressed;
+  if (c == TAlphaColors::Null && IsMouseOver()) c = s.Hot;
+  if (c == TAlphaColors::Null && IsFocused()) c = s.Focused;
+  if (c == TAlphaColors::Null) c = s.Normal;
+  if (c != TAlphaColors::Null) resulting.SetFontColor(c);
+}
+
+// Every state change re-picks the text colour.
+void TButton::DoMouseEnter() {
+  UpdateTextSettings();
+  TTextControl::DoMouseEnter();
+}
+
+void TButton::DoMouseLeave() {
+  UpdateTextSettings();
+  TTextControl::DoMouseLeave();
+}
+
+void TButton::DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+  UpdateTextSettings();
+  TTextControl::DoMouseDown(button, shift, x, y);
+}
+
+void TButton::DoMouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+  UpdateTextSettings();
+  TTextControl::DoMouseUp(button, shift, x, y);
+}
+
+void TButton::DoEnter() {
+  UpdateTextSettings();
+  TTextControl::DoEnter();
+}
+
+void TButton::DoExit() {
+  UpdateTextSettings();
+  TTextControl::DoExit();
+}
+
+void TButton::CaptureLost() {
+  UpdateTextSettings();
+  TTextControl::CaptureLost();
+}
+
+void TButton::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
+  TTextControl::DoKeyDown(key, keyChar, shift);
+  if (key == vkReturn || key == vkSpace || (key == 0 && keyChar == U' ')) {
+    key = 0;
+    keyChar = 0;
+    DoClick();
+  }
+}
+
+}  // namespace fmx

@@ -1,0 +1,48 @@
+#include "fmx/styles/Label.h"
+
+#include "fmx/Canvas.h"
+
+namespace fmx {
+
+TLabel::TLabel(TComponent* owner) : TTextControl(owner) {
+  SetHitTest(false);
+  SetSize(120, 17);
+  TextSettings().SetWordWrap(true);
+}
+
+void TLabel::SetAutoSize(bool a) {
+  if (a == autoSize_) return;
+  autoSize_ = a;
+  AdjustSize();
+}
+
+void TLabel::TextChanged() {
+  AdjustSize();
+}
+
+void TLabel::Resize() {
+  TTextControl::Resize();
+  // A new width moves the word breaks.
+  AdjustSize();
+}
+
+void TLabel::Loaded() {
+  TTextControl::Loaded();
+  AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+  // Settings arrive one by one while a layout is read; measure once at the end.
+  if (!autoSize_ || adjusting_ || IsLoading()) return;
+  adjusting_ = true;
+  const TTextSettings& settings = ResultingTextSettings();
+  if (settings.WordWrap()) {
+    SetHeight(MeasureText(Text(), settings, Width()).Height);
+  } else {
+    TSizeF size = MeasureText(Text(), settings);
+    SetSize(size.Width, size.Height);
+  }
+  adjusting_ = false;
+}
+
+}  // namespace fmx

@@ -1,0 +1,160 @@
+#include "fmx/styles/StyleContainer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "fmx/Control.h"
+#include "fmx/Types.h"
+#include "fmx/reader/Reader.h"
+#include "fmx/reader/Registry.h"
+
+namespace fmx {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+[[noreturn]] void Fail(const std::string& resource, const std::string& reason) {
+  throw EReadError(resource + ": " + reason);
+}
+
+bool SaneName(std::string_view name) {
+  if (name.empty() || name.size() > TStyleContainer::MaxNameLength) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+  });
+}
+
+// Splits off the next line (without its LF and an optional CR); false at the
+// end of the text.
+bool NextLine(std::string_view& rest, std::string_view& line) {
+  size_t lf = rest.find('\n');
+  if (lf == std::string_view::npos) return false;
+  line = rest.substr(0, lf);
+  rest.remove_prefix(lf + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return true;
+}
+
+// Only plain components that belong in a look: no forms, frames, timers or
+// dialogs, nothing created through a frame's own constructor.
+void CheckTree(const TStoredObject& node, const std::string& resource, const std::string& entry,
+               size_t& objects) {
+  auto where = [&] {
+    return resource + ":" + std::to_string(node.Line) + ":" + std::to_string(node.Column) +
+           " (entry '" + entry + "')";
+  };
+  if (++objects > TStyleContainer::MaxObjects) Fail(resource, "too many objects");
+  if (node.Kind != TStoredObject::TKind::Object)
+    throw EReadError(where() + ": only 'object' blocks are allowed in a style");
+  const TClassInfo* info = TClassRegistry::Instance().Find(node.ClassName);
+  if (!info) throw EReadError(where() + ": unknown class '" + node.ClassName + "'");
+  if (!info->Create || !info->InheritsFrom("TFmxObject") || info->InheritsFrom("TCustomForm") ||
+      info->InheritsFrom("TFrame"))
+    throw EReadError(where() + ": class '" + node.ClassName + "' cannot be part of a style");
+  for (const TStoredObject& child : node.Children) CheckTree(child, resource, entry, objects);
+}
+
+}  // namespace
+
+TControl* CreateStyleObject(const TStyleEntry& entry, TComponent* owner,
+                            const std::string& resource) {
+  TComponent* made = CreateFromStored(entry.Tree, owner, nullptr, nullptr, resource);
+  if (auto* control = dynamic_cast<TControl*>(made)) return control;
+  delete made;
+  return nullptr;
+}
+
+std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view bytes,
+                                                             const std::string& resource) {
+  auto result = std::make_shared<TStyleContainer>();
+  result->resource_ = resource;
+  std::string_view rest = bytes;
+  std::string_view line;
+
+  if (!NextLine(rest, line) || line != Signature)
+    Fail(resource,
+         "not a style container (the first line must be '" + std::string(Signature) + "')");
+
+  std::vector<std::pair<std::string, size_t>> index;
+  std::set<std::string> seen;
+  size_t total = 0;
+  int lineNo = 1;
+  for (;;) {
+    ++lineNo;
+    if (!NextLine(rest, line))
+      Fail(resource, "the index of entries is not closed by an empty line");
+    if (line.empty()) break;
+    std::string at = "index line " + std::to_string(lineNo);
+    size_t space = line.find(' ');
+    if (space == std::string_view::npos) Fail(resource, at + ": expected 'name size'");
+    std::string_view name = line.substr(0, space);
+    std::string_view size = line.substr(space + 1);
+    if (!SaneName(name)) Fail(resource, at + ": bad entry name");
+    size_t n = 0;
+    auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), n);
+    if (size.empty() || size.size() > 10 || ec != std::errc() || end != size.data() + size.size())
+      Fail(resource, at + ": bad entry size");
+    if (!seen.insert(Lower(name)).second)
+      Fail(resource, at + ": entry '" + std::string(name) + "' appears twice");
+    if (index.size() >= MaxEntries) Fail(resource, "too many entries");
+    total += n;
+    if (total > bytes.size()) Fail(resource, "the entry sizes exceed the file");
+    index.emplace_back(std::string(name), n);
+  }
+  if (index.empty()) Fail(resource, "the style has no entries");
+  if (total != rest.size())
+    Fail(resource, "the entry sizes add up to " + std::to_string(total) + " bytes but " +
+                       std::to_string(rest.size()) + " follow the index");
+
+  size_t objects = 0;
+  for (auto& [name, size] : index) {
+    TStyleEntry entry;
+    entry.Name = name;
+    entry.Text = std::string(rest.substr(0, size));
+    rest.remove_prefix(size);
+    entry.Tree = ParseLayout(entry.Text, resource + "[" + name + "]");
+    CheckTree(entry.Tree, resource + "[" + name + "]", name, objects);
+    result->byName_[Lower(name)] = result->entries_.size();
+    result->entries_.push_back(std::move(entry));
+  }
+
+  // Property names and values are checked by building each look once.
+  TComponent scratch;
+  for (const TStyleEntry& entry : result->entries_) {
+    TComponent* made =
+        CreateFromStored(entry.Tree, &scratch, nullptr, nullptr, resource + "[" + entry.Name + "]");
+    if (!dynamic_cast<TControl*>(made))
+      Fail(resource, "entry '" + entry.Name + "': the top object must be a control");
+    while (!scratch.Components().empty()) delete scratch.Components().back();
+  }
+  return result;
+}
+
+std::string TStyleContainer::Write(
+    const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::string out(Signature);
+  out += '\n';
+  for (const auto& [name, text] : entries) out += name + " " + std::to_string(text.size()) + "\n";
+  out += '\n';
+  for (const auto& entry : entries) out += entry.second;
+  return out;
+}
+
+const TStyleEntry* TStyleContainer::Find(std::string_view name) const {
+  auto it = byName_.find(Lower(name));
+  return it == byName_.end() ? nullptr : &entries_[it->second];
+}
+
+std::vector<std::string> TStyleContainer::Names() const {
+  std::vector<std::string> names;
+  for (const TStyleEntry& e : entries_) names.push_back(e.Name);
+  return names;
+}
+
+}  // namespace fmx

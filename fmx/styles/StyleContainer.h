@@ -1,0 +1,72 @@
+// The style container: one text format for a form's style book and for the
+// *.style files people write and load.
+//
+//   FMX_STYLE 2.5
+//   buttonstyle 812
+//   labelstyle 240
+//                              <- one empty line ends the index
+//   object : TRectangle ...    <- 812 bytes of buttonstyle
+//   object : TLayout ...       <- 240 bytes of labelstyle
+//
+// Each index line is an entry's name and its size in bytes; the entries'
+// bytes follow in index order and fill the rest of the file exactly. Each
+// entry is a stored component tree (docs/LAYOUT_FORMAT.md) whose top object
+// is the look. Reading is all-or-nothing: anything off raises EReadError and
+// nothing is kept.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "fmx/Component.h"
+#include "fmx/reader/Parser.h"
+
+namespace fmx {
+
+class TControl;
+
+struct TStyleEntry {
+  std::string Name;
+  std::string Text;  // the entry's bytes as stored
+  TStoredObject Tree;
+};
+
+class TStyleContainer {
+ public:
+  static constexpr std::string_view Signature = "FMX_STYLE 2.5";
+  // Bounds for untrusted files.
+  static constexpr std::size_t MaxEntries = 4096;
+  static constexpr std::size_t MaxNameLength = 128;
+  static constexpr std::size_t MaxObjects = 100000;  // over all entries
+
+  // Reads and validates a whole container: the signature, the index, the
+  // sizes, every entry's syntax, classes and property values (each entry is
+  // created once and thrown away). `resource` names the source in errors.
+  static std::shared_ptr<const TStyleContainer> Read(std::string_view bytes,
+                                                     const std::string& resource);
+  // The container text for (name, entry text) pairs, in order.
+  static std::string Write(const std::vector<std::pair<std::string, std::string>>& entries);
+
+  const std::vector<TStyleEntry>& Entries() const { return entries_; }
+  // The entry of that name (names compare without regard to case), or null.
+  const TStyleEntry* Find(std::string_view name) const;
+  std::vector<std::string> Names() const;
+  const std::string& Resource() const { return resource_; }
+
+ private:
+  std::vector<TStyleEntry> entries_;
+  std::map<std::string, size_t> byName_;  // lower-cased name -> index
+  std::string resource_;
+};
+
+// Creates the look stored in `entry`, owned by `owner`; null when the entry's
+// top object is not a control.
+TControl* CreateStyleObject(const TStyleEntry& entry, TComponent* owner,
+                            const std::string& resource);
+
+}  // namespace fmx

@@ -1,0 +1,103 @@
+#include "fmx/styles/StyleManager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "fmx/Application.h"
+#include "fmx/Form.h"
+#include "fmx/Object.h"
+#include "fmx/platform/Platform.h"
+
+namespace fmx {
+namespace {
+
+struct TState {
+  std::shared_ptr<const TStyleContainer> active;  // null: the default
+  std::shared_ptr<const TStyleContainer> builtIn;
+  std::vector<TWeak<TCustomForm>> forms;
+};
+
+TState& State() {
+  static TState state;
+  return state;
+}
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Reads a container for the application style, turning any failure into the
+// one error people see.
+std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path, bool userFile) {
+  try {
+    auto bytes = userFile ? platform::ReadUserFile(path, TStyleManager::MaxFileSize)
+                          : platform::ReadResource(path);
+    return TStyleContainer::Read(AsText(bytes), path);
+  } catch (const std::exception& e) {
+    std::string reason = e.what();
+    // The reader names the file itself; say it once.
+    if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
+    throw EStyleError("Cannot load style from file " + path + ": " + reason);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const TStyleContainer> TStyleManager::DefaultStyle() {
+  TState& s = State();
+  if (!s.builtIn) {
+    const std::string path = ":/fmx/default.style";
+    try {
+      s.builtIn = TStyleContainer::Read(AsText(platform::ReadResource(path)), path);
+    } catch (const EFmxError& e) {
+      throw EStyleError(std::string("Cannot load the built-in style: ") + e.what());
+    }
+  }
+  return s.builtIn;
+}
+
+std::shared_ptr<const TStyleContainer> TStyleManager::ActiveStyle() {
+  TState& s = State();
+  return s.active ? s.active : DefaultStyle();
+}
+
+bool TStyleManager::IsDefaultActive() {
+  return !State().active;
+}
+
+bool TStyleManager::SetStyleFromFile(const std::string& path) {
+  SetStyle(ReadStyle(path, true));
+  return true;
+}
+
+void TStyleManager::SetStyleFromResource(const std::string& resourcePath) {
+  SetStyle(ReadStyle(resourcePath, false));
+}
+
+void TStyleManager::SetStyle(std::shared_ptr<const TStyleContainer> style) {
+  State().active = std::move(style);
+  RestyleAllForms();
+}
+
+void TStyleManager::RegisterForm(TCustomForm* form) {
+  auto& forms = State().forms;
+  std::erase_if(forms, [](const TWeak<TCustomForm>& f) { return !f; });
+  for (const auto& f : forms)
+    if (f.Get() == form) return;
+  forms.emplace_back(form);
+}
+
+void TStyleManager::RestyleAllForms() {
+  std::vector<TWeak<TCustomForm>> forms = State().forms;
+  for (TComponent* c : Application().Components())
+    if (auto* form = dynamic_cast<TCustomForm*>(c)) forms.emplace_back(form);
+  std::vector<TCustomForm*> done;
+  for (const auto& f : forms) {
+    TCustomForm* form = f.Get();
+    if (!form || std::find(done.begin(), done.end(), form) != done.end()) continue;
+    done.push_back(form);
+    form->Restyle();
+  }
+}
+
+}  // namespace fmx

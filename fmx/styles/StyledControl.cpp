@@ -1,0 +1,217 @@
+#include "fmx/styles/StyledControl.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "fmx/Form.h"
+#include "fmx/shapes/Text.h"
+#include "fmx/styles/StyleBook.h"
+#include "fmx/styles/StyleManager.h"
+
+namespace fmx {
+namespace {
+
+// Looks nested inside looks deeper than this are left bare: a style whose
+// button holds a button of the same style would otherwise grow without end.
+constexpr int kMaxLookDepth = 8;
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+// ====================================================================== lookup
+
+const TStyleEntry* FindStyleEntry(const TCustomForm* form, const std::string& name,
+                                  std::shared_ptr<const TStyleContainer>& holder) {
+  if (name.empty()) return nullptr;
+  if (TStyleBook* book = form ? form->StyleBook() : nullptr) {
+    if (const TStyleEntry* e = book->Find(name)) {
+      holder = book->Style();
+      return e;
+    }
+  }
+  holder = TStyleManager::ActiveStyle();
+  if (const TStyleEntry* e = holder->Find(name)) return e;
+  // A loaded style may cover only some controls; the rest keep the default.
+  if (!TStyleManager::IsDefaultActive()) {
+    holder = TStyleManager::DefaultStyle();
+    if (const TStyleEntry* e = holder->Find(name)) return e;
+  }
+  holder.reset();
+  return nullptr;
+}
+
+// ====================================================================== TStyledControl
+
+TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
+
+TStyledControl::~TStyledControl() {
+  if (TControl* look = styleObject_) {
+    styleObject_ = nullptr;
+    delete look;
+  }
+}
+
+void TStyledControl::SetStyleLookup(const std::string& name) {
+  if (name == styleLookup_) return;
+  styleLookup_ = name;
+  if (styleApplied_) NeedStyleLookup();
+}
+
+std::string TStyledControl::DefaultStyleLookupName() const {
+  std::string name = ClassName();
+  if (!name.empty() && name[0] == 'T') name.erase(0, 1);
+  return Lower(name) + "style";
+}
+
+int TStyledControl::LookDepth() const {
+  int depth = 0;
+  const TFmxObject* child = this;
+  for (const TFmxObject* p = Parent(); p; child = p, p = p->Parent())
+    if (auto* c = dynamic_cast<const TControl*>(p); c && c->StyleObject() == child) ++depth;
+  return depth;
+}
+
+void TStyledControl::ApplyStyleLookup() {
+  if (applying_) return;
+  applying_ = true;
+  struct TReset {
+    bool& flag;
+    ~TReset() { flag = false; }
+  } reset{applying_};
+
+  TCustomForm* form = Form();
+  if (form) TStyleManager::RegisterForm(form);
+  std::shared_ptr<const TStyleContainer> holder;
+  const TStyleEntry* entry = FindStyleEntry(form, styleLookup_, holder);
+  if (!entry) entry = FindStyleEntry(form, DefaultStyleLookupName(), holder);
+
+  FreeStyle();
+  if (TControl* old = styleObject_) {
+    styleObject_ = nullptr;
+    delete old;
+  }
+  if (entry && LookDepth() < kMaxLookDepth) {
+    TControl* look = nullptr;
+    try {
+      look = CreateStyleObject(*entry, this, holder->Resource());
+    } catch (const EFmxError&) {
+      look = nullptr;  // the container was checked when read; a look that still fails is left out
+    }
+    if (look) {
+      look->SetHitTest(false);
+      look->SetLocked(true);
+      look->SetAlign(TAlignLayout::Contents);
+      styleObject_ = look;
+      InsertObject(0, look);
+      Realign();
+    }
+  }
+  styleApplied_ = true;
+  styledForm_ = form;
+  ApplyStyle();
+  DoApplyStyleLookup();
+  Repaint();
+}
+
+void TStyledControl::NeedStyleLookup() {
+  styleApplied_ = false;
+  Repaint();
+}
+
+TFmxObject* TStyledControl::FindStyleResource(const std::string& name) const {
+  if (!styleObject_ || name.empty()) return nullptr;
+  // Parts are named by StyleName; a plain Name is accepted for hand-written looks.
+  std::vector<TFmxObject*> pending{styleObject_};
+  TFmxObject* byName = nullptr;
+  while (!pending.empty()) {
+    TFmxObject* o = pending.back();
+    pending.pop_back();
+    if (o->StyleName() == name) return o;
+    if (!byName && o->Name() == name) byName = o;
+    const auto& kids = o->Children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) pending.push_back(*it);
+  }
+  return byName;
+}
+
+void TStyledControl::DoApplyStyleLookup() {
+  TNotifyEvent handler = OnApplyStyleLookup;
+  handler(this);
+}
+
+void TStyledControl::PaintChildren(TCanvas& canvas) {
+  if (!styleApplied_) ApplyStyleLookup();
+  TControl::PaintChildren(canvas);
+}
+
+void TStyledControl::ParentChanged() {
+  TControl::ParentChanged();
+  // Another form may have another style book.
+  if (styleApplied_ && Form() != styledForm_.Get()) NeedStyleLookup();
+}
+
+// ====================================================================== TTextControl
+
+TTextControl::TTextControl(TComponent* owner) : TStyledControl(owner) {
+  textSettings_.OnChanged = [this] { UpdateTextSettings(); };
+}
+
+void TTextControl::SetText(const std::string& t) {
+  if (t == text_) return;
+  text_ = t;
+  if (textPart_) textPart_->SetText(text_);
+  TextChanged();
+  Repaint();
+}
+
+void TTextControl::SetStyledSettings(TStyledSettings s) {
+  if (s == styledSettings_) return;
+  styledSettings_ = s;
+  UpdateTextSettings();
+}
+
+void TTextControl::ApplyStyle() {
+  TStyledControl::ApplyStyle();
+  textPart_ = FindStylePart<TText>("text");
+  haveStyleText_ = textPart_ != nullptr;
+  if (textPart_) {
+    styleTextSettings_.Assign(textPart_->TextSettings());
+    textPart_->SetText(text_);
+  }
+  UpdateTextSettings();
+}
+
+void TTextControl::FreeStyle() {
+  textPart_ = nullptr;
+  haveStyleText_ = false;
+  TStyledControl::FreeStyle();
+}
+
+void TTextControl::UpdateTextSettings() {
+  const TTextSettings& own = textSettings_;
+  const TTextSettings& style = haveStyleText_ ? styleTextSettings_ : own;
+  auto pick = [&](TStyledSettings::Bit bit) -> const TTextSettings& {
+    return styledSettings_.Has(bit) ? style : own;
+  };
+  TFont font;
+  font.Family = pick(TStyledSettings::Family).Font().Family;
+  font.Size = pick(TStyledSettings::Size).Font().Size;
+  font.Style = pick(TStyledSettings::Style).Font().Style;
+  const TTextSettings& other = pick(TStyledSettings::Other);
+  resulting_.SetFont(font);
+  resulting_.SetFontColor(pick(TStyledSettings::FontColor).FontColor());
+  resulting_.SetHorzAlign(other.HorzAlign());
+  resulting_.SetVertAlign(other.VertAlign());
+  resulting_.SetWordWrap(other.WordWrap());
+  resulting_.SetTrimming(other.Trimming());
+  AdjustTextSettings(resulting_);
+  if (textPart_) textPart_->TextSettings().Assign(resulting_);
+  TextChanged();
+  Repaint();
+}
+
+}  // namespace fmx
