@@ -1,0 +1,106 @@
+#include "app/uMain.h"
+
+#include <memory>
+#include <string>
+
+#include "fmx/reader/Registry.h"
+#include "fmx/styles/StyleManager.h"
+
+using namespace fmx;
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+// Without leading and trailing blanks and control characters.
+std::string Trim(const std::string& text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
+  PublishField("stylbk1", stylbk1);
+  PublishField("btn1", btn1);
+  PublishField("chk1", chk1);
+  PublishField("RadioButton1", RadioButton1);
+  PublishField("pnl1", pnl1);
+  PublishField("swtch1", swtch1);
+  PublishField("Expander1", Expander1);
+  PublishField("chk2", chk2);
+  PublishField("RadioButton2", RadioButton2);
+  PublishField("ScrollBar1", ScrollBar1);
+  PublishField("pb1", pb1);
+  PublishField("pnl2", pnl2);
+  PublishField("CalloutPanel1", CalloutPanel1);
+  PublishField("trckbr1", trckbr1);
+  PublishField("swtch2", swtch2);
+  PublishField("od1", od1);
+  PublishField("lb1", lb1);
+  PublishField("slctn1", slctn1);
+  PublishField("lay1", lay1);
+  PublishField("btn2", btn2);
+  PublishField("btn3", btn3);
+  PublishField("rect1", rect1);
+  PublishField("fraTitleBar", fraTitleBar);
+  PublishField("lbl1", lbl1);
+  PublishField("img1", img1);
+  PublishField("btn4", btn4);
+  PublishField("btn5", btn5);
+
+  PublishMethod("btn1Click", &TfrmMain::btn1Click);
+  PublishMethod("frtlbr1lblFileOpenClick", &TfrmMain::frtlbr1lblFileOpenClick);
+  PublishMethod("fraTitleBarlblFileSaveClick", &TfrmMain::fraTitleBarlblFileSaveClick);
+  PublishMethod("FormCreate", &TfrmMain::FormCreate);
+  PublishMethod("btn3Click", &TfrmMain::btn3Click);
+  PublishMethod("btn4Click", &TfrmMain::btn4Click);
+  PublishMethod("btn5Click", &TfrmMain::btn5Click);
+
+  ReadLayout("layouts/uMain.fmx");
+  SetIcon("icons/app/velmora-256.png");
+}
+
+void TfrmMain::btn1Click(TObject* /*Sender*/) {
+  // From here on the form shows the application-wide style, whether or not
+  // a file gets loaded.
+  SetStyleBook(nullptr);
+  // Freed on every way out, a style file that cannot be read included.
+  std::unique_ptr<TOpenDialog> dialog(new TOpenDialog(this));
+  dialog->SetFilter("Style Files|*.style");
+  dialog->SetInitialDir("C:\\styles\\Fmx");
+  if (dialog->Execute()) TStyleManager::SetStyleFromFile(dialog->FileName());
+}
+
+void TfrmMain::frtlbr1lblFileOpenClick(TObject* /*Sender*/) {
+  ShowMessage(" Open File ");
+}
+
+void TfrmMain::fraTitleBarlblFileSaveClick(TObject* /*Sender*/) {}
+
+void TfrmMain::FormCreate(TObject* /*Sender*/) {}
+
+void TfrmMain::btn3Click(TObject* /*Sender*/) {
+  if (ChildrenCount() == 0) return;
+  if (auto* first = dynamic_cast<TControl*>(Child(0))) first->Repaint();
+}
+
+void TfrmMain::btn4Click(TObject* /*Sender*/) {
+  lbl1->SetText(std::string(10, ' ') + Trim(lbl1->Text()));
+  lbl1->Scale().SetX(0.5f);
+  lbl1->Scale().SetY(0.5f);
+}
+
+void TfrmMain::btn5Click(TObject* /*Sender*/) {
+  lbl1->Scale().SetX(4);
+  lbl1->Scale().SetY(4);
+}
+
+void RegisterMainForm() {
+  RegisterTitleBar();
+  TClassRegistry& registry = TClassRegistry::Instance();
+  if (!registry.Find("TfrmMain")) registry.Register<TfrmMain>("TfrmMain", "TForm");
+}

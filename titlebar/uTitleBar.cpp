@@ -1,0 +1,695 @@
+#include "titlebar/uTitleBar.h"
+
+#include <cmath>
+#include <limits>
+
+#include "fmx/reader/Registry.h"
+
+using namespace fmx;
+
+// ---------------------------------------------------------------- helpers
+
+std::string RoleTagOf(const std::string& text) {
+  // Blanks and control characters are bytes <= 32; UTF-8 continuation bytes
+  // are all above that, so trimming bytes never cuts a character apart.
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  std::string tag = text.substr(begin, end - begin);
+  for (char& ch : tag)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return tag;
+}
+
+namespace {
+
+std::string RoleTag(const TFmxObject& object) {
+  return RoleTagOf(object.StyleName());
+}
+
+// Truncation toward zero that stays defined for any float: a value beyond
+// the int range is clamped, a NaN counts as 0.
+long long TruncToInt(float v) {
+  if (std::isnan(v)) return 0;
+  const double t = std::trunc(static_cast<double>(v));
+  constexpr double lo = static_cast<double>(std::numeric_limits<int>::min());
+  constexpr double hi = static_cast<double>(std::numeric_limits<int>::max());
+  return static_cast<long long>(t < lo ? lo : (t > hi ? hi : t));
+}
+
+int ClampToInt(long long v) {
+  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(v);
+}
+
+// The i-th component of `owner` if the list still reaches that far.
+TComponent* ComponentAt(const TComponent& owner, int i) {
+  return i < owner.ComponentCount() ? owner.Components()[static_cast<size_t>(i)] : nullptr;
+}
+
+TFmxObject* ChildAt(const TFmxObject& parent, int i) {
+  return i < parent.ChildrenCount() ? parent.Child(i) : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
+  PublishField("rectTitleBarBG", rectTitleBarBG);
+  PublishField("layTitleBar", layTitleBar);
+  PublishField("layMenuUserImage", layMenuUserImage);
+  PublishField("layMenuBar", layMenuBar);
+  PublishField("lblTip", lblTip);
+  PublishField("lblFile", lblFile);
+  PublishField("lblHelp", lblHelp);
+  PublishField("lblEdit", lblEdit);
+  PublishField("rectUserImage", rectUserImage);
+  PublishField("GlowEffect1", GlowEffect1);
+  PublishField("layMinMaxCloseBar", layMinMaxCloseBar);
+  PublishField("lblTitleText", lblTitleText);
+  PublishField("lblCloseBtn", lblCloseBtn);
+  PublishField("lblMaxBtn", lblMaxBtn);
+  PublishField("lblMinBtn", lblMinBtn);
+  PublishField("btnTest", btnTest);
+  PublishField("edtTest", edtTest);
+  PublishField("btn2", btn2);
+  PublishField("rectTitleBarSeparateBar", rectTitleBarSeparateBar);
+  PublishField("InnerGlowEffect", InnerGlowEffect);
+  PublishField("rect_SMBG_File", rect_SMBG_File);
+  PublishField("rect_ITEM_FileOpen", rect_ITEM_FileOpen);
+  PublishField("lblFileOpen", lblFileOpen);
+  PublishField("imgFileOpen", imgFileOpen);
+  PublishField("rect_ITEM_FileNew", rect_ITEM_FileNew);
+  PublishField("lblFileNew", lblFileNew);
+  PublishField("imgFileNew", imgFileNew);
+  PublishField("rect_ITEM_FileSave", rect_ITEM_FileSave);
+  PublishField("lblFileSave", lblFileSave);
+  PublishField("imgFileSave", imgFileSave);
+  PublishField("rect_ITEM_FileExit", rect_ITEM_FileExit);
+  PublishField("lblFileExit", lblFileExit);
+  PublishField("imgFileExit", imgFileExit);
+  PublishField("rect_SMBG_Edit", rect_SMBG_Edit);
+  PublishField("rect_ITEM_EditSelAll", rect_ITEM_EditSelAll);
+  PublishField("lblSelAll", lblSelAll);
+  PublishField("imgSelAll", imgSelAll);
+  PublishField("rect_ITEM_EditCut", rect_ITEM_EditCut);
+  PublishField("lblEditCut", lblEditCut);
+  PublishField("imgEditCut", imgEditCut);
+  PublishField("rect_ITEM_EditCopy", rect_ITEM_EditCopy);
+  PublishField("lblEditCopy", lblEditCopy);
+  PublishField("imgEditCopy", imgEditCopy);
+  PublishField("rect_SMBG_Help", rect_SMBG_Help);
+  PublishField("rect_ITEM_About", rect_ITEM_About);
+  PublishField("lblAbout", lblAbout);
+  PublishField("imgAbout", imgAbout);
+  PublishField("tmrMenu", tmrMenu);
+  PublishField("rect_SMBG_FileOpen", rect_SMBG_FileOpen);
+  PublishField("rect_ITEM_OpenCopy", rect_ITEM_OpenCopy);
+  PublishField("lblOpenCopy", lblOpenCopy);
+  PublishField("imgOpenCopy", imgOpenCopy);
+  PublishField("rect_ITEM_OpenCut", rect_ITEM_OpenCut);
+  PublishField("lblOpenCut", lblOpenCut);
+  PublishField("imgOpenCut", imgOpenCut);
+  PublishField("rect_ITEM_OpenDel", rect_ITEM_OpenDel);
+  PublishField("lblOpenDel", lblOpenDel);
+  PublishField("imgOpenDel", imgOpenDel);
+  PublishField("rect_SMBG_FileNew", rect_SMBG_FileNew);
+  PublishField("rect_ITEM_NewCopy", rect_ITEM_NewCopy);
+  PublishField("lblNewCopy", lblNewCopy);
+  PublishField("imgNewCopy", imgNewCopy);
+  PublishField("rect_ITEM_NewCut", rect_ITEM_NewCut);
+  PublishField("lblNewCut", lblNewCut);
+  PublishField("imgNewCut", imgNewCut);
+  PublishField("rect_ITEM_NewDel", rect_ITEM_NewDel);
+  PublishField("lblNewDel", lblNewDel);
+  PublishField("imgNewDel", imgNewDel);
+  PublishField("rect_SMBG_DelAbout", rect_SMBG_DelAbout);
+  PublishField("rect_ITEM_DelAbout", rect_ITEM_DelAbout);
+  PublishField("lblDelAbout", lblDelAbout);
+  PublishField("imgDelAbout", imgDelAbout);
+  PublishField("rect_SMBG_CutAbout", rect_SMBG_CutAbout);
+  PublishField("rect_ITEM_CutAbout", rect_ITEM_CutAbout);
+  PublishField("lblCutAbout", lblCutAbout);
+  PublishField("imgCutAbout", imgCutAbout);
+
+  PublishMethod("FrameResize", &TfraTitleBar::FrameResize);
+  PublishMethod("layTitleBarDblClick", &TfraTitleBar::layTitleBarDblClick);
+  PublishMethod("layTitleBarMouseDown", &TfraTitleBar::layTitleBarMouseDown);
+  PublishMethod("layTitleBarMouseMove", &TfraTitleBar::layTitleBarMouseMove);
+  PublishMethod("layTitleBarMouseUp", &TfraTitleBar::layTitleBarMouseUp);
+  PublishMethod("tmrMenuTimer", &TfraTitleBar::tmrMenuTimer);
+
+  // The frame's own layout comes first: everything below works on its
+  // stored values (1044-pixel widths), never on the host's.
+  ReadLayout("layouts/uTitleBar.fmx");
+
+  f_MouseDowned = false;
+  f_子菜单显示 = false;
+  f_MouseLeave = false;
+
+  // Panels opened under a main menu label lie outside the bar.
+  layMenuBar->SetClipChildren(false);
+
+  TStyledSettings titleStyled = lblTitleText->StyledSettings();
+  titleStyled.Exclude(TStyledSettings::Size);
+  lblTitleText->SetStyledSettings(titleStyled);
+  lblTitleText->TextSettings().SetSize(c_主题条控制按钮和标题字体大小);
+
+  rectTitleBarBG->Fill().SetColor(c_主题条背景颜色);
+  rectTitleBarBG->SetOpacity(c_主题条背景透明度);
+
+  rectUserImage->SetStyleName(c_用户头像);
+  rectUserImage->BringToFront();
+
+  tmrMenu->SetEnabled(false);
+
+  lblTip->SetVisible(false);
+  edtTest->SetVisible(false);
+  btnTest->SetVisible(false);
+
+  lblMinBtn->SetStyleName(c_最小化按钮);
+  lblMaxBtn->SetStyleName(c_最大化按钮);
+  lblCloseBtn->SetStyleName(c_关闭按钮);
+
+  InnerGlowEffect->SetEnabled(false);
+
+  __KF_1_获取子菜单背景和边框线的高亮和标准样式值();
+  __KF_2_创建主题条菜单();
+  __KF_3_关联组件的相关事件和初始化相关属性();
+
+  rectTitleBarBG->SendToBack();
+  // Above the menu panels that are still the frame's children.
+  layTitleBar->BringToFront();
+
+  f_主菜单高亮显示条 = std::make_unique<TRectangle>(nullptr);
+  TRectangle& bar = *f_主菜单高亮显示条;
+  bar.SetAlign(TAlignLayout::Contents);
+  bar.Fill().Assign(*f_子菜单高亮背景颜色);
+  bar.Stroke().Assign(*f_子菜单高亮边框颜色);
+  bar.SetVisible(false);
+  bar.SetHitTest(false);
+  bar.SetLocked(true);
+}
+
+TfraTitleBar::~TfraTitleBar() {
+  // The bar goes first, while the label that may be its parent still exists.
+  f_主菜单高亮显示条.reset();
+  f_子菜单高亮背景颜色.reset();
+  f_子菜单标准背景颜色.reset();
+  f_子菜单高亮边框颜色.reset();
+  f_子菜单标准边框颜色.reset();
+}
+
+void TfraTitleBar::__KF_1_获取子菜单背景和边框线的高亮和标准样式值() {
+  auto __KF_调整矩形背景颜色透明度 = [this](TBrush* FBru) {
+    FBru->SetColor(__KF_更改颜色透明度(FBru->Color(), c_子菜单项目背景透明度));
+    return FBru;
+  };
+  auto __KF_调整矩形边框颜色透明度 = [this](TStrokeBrush* FBru) {
+    FBru->SetColor(__KF_更改颜色透明度(FBru->Color(), c_子菜单项目边框透明度));
+    return FBru;
+  };
+
+  f_子菜单高亮背景颜色 = std::make_unique<TBrush>(TBrushKind::Solid, c_子菜单项目背景高亮颜色);
+  __KF_调整矩形背景颜色透明度(f_子菜单高亮背景颜色.get());
+  f_子菜单高亮边框颜色 =
+      std::make_unique<TStrokeBrush>(TBrushKind::Solid, c_子菜单项目背景高亮颜色);
+  __KF_调整矩形边框颜色透明度(f_子菜单高亮边框颜色.get());
+  f_子菜单标准背景颜色 = std::make_unique<TBrush>(TBrushKind::None, TAlphaColors::Null);
+  f_子菜单标准边框颜色 = std::make_unique<TStrokeBrush>(TBrushKind::None, TAlphaColors::Null);
+}
+
+void TfraTitleBar::__KF_2_创建主题条菜单() {
+  auto item = [](TRectangle* r) { r->SetStyleName(c_子菜单项目); };
+  auto panel = [](TRectangle* r, const TComponent* opener) {
+    r->SetStyleName(c_子菜单项目背板);
+    r->TagString = opener->Name();
+  };
+
+  lblFile->SetStyleName(c_主菜单项目);
+  panel(rect_SMBG_File, lblFile);
+  item(rect_ITEM_FileNew);
+  panel(rect_SMBG_FileNew, rect_ITEM_FileNew);
+  item(rect_ITEM_NewCopy);
+  item(rect_ITEM_NewCut);
+  item(rect_ITEM_NewDel);
+  item(rect_ITEM_FileOpen);
+  panel(rect_SMBG_FileOpen, rect_ITEM_FileOpen);
+  item(rect_ITEM_OpenCopy);
+  item(rect_ITEM_OpenCut);
+  panel(rect_SMBG_CutAbout, rect_ITEM_OpenCut);
+  item(rect_ITEM_CutAbout);
+  item(rect_ITEM_OpenDel);
+  panel(rect_SMBG_DelAbout, rect_ITEM_OpenDel);
+  item(rect_ITEM_DelAbout);
+  item(rect_ITEM_FileSave);
+  item(rect_ITEM_FileExit);
+  lblEdit->SetStyleName(c_主菜单项目);
+  panel(rect_SMBG_Edit, lblEdit);
+  item(rect_ITEM_EditCopy);
+  item(rect_ITEM_EditCut);
+  item(rect_ITEM_EditSelAll);
+  lblHelp->SetStyleName(c_主菜单项目);
+  panel(rect_SMBG_Help, lblHelp);
+  item(rect_ITEM_About);
+}
+
+void TfraTitleBar::__KF_3_关联组件的相关事件和初始化相关属性() {
+  const int count = ComponentCount();
+  for (int i = 0; i < count; ++i) {
+    TComponent* component = ComponentAt(*this, i);
+    if (!component) break;
+
+    if (auto* label = dynamic_cast<TLabel*>(component)) {
+      f_StyleN = RoleTag(*label);
+      if (f_StyleN == c_最小化按钮 || f_StyleN == c_最大化按钮 || f_StyleN == c_关闭按钮) {
+        label->SetHitTest(true);
+        label->OnApplyStyleLookup =
+            TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_OnApplyStyleLookup);
+      }
+      if (f_StyleN == c_主菜单项目) {
+        label->SetHitTest(true);
+        label->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::__KF_菜单_OnMouseEnter);
+        label->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::__KF_菜单_OnMouseLeave);
+        label->OnMouseDown = TMouseEvent(this, &TfraTitleBar::__KF_主菜单_OnMouseDown);
+      }
+    }
+
+    if (auto* image = dynamic_cast<TImage*>(component)) {
+      image->SetHitTest(false);
+      image->SetLocked(true);
+      image->BitmapMargins().Set({1, 2, 1, 0});
+    }
+
+    if (auto* rect = dynamic_cast<TRectangle*>(component)) {
+      f_StyleN = RoleTag(*rect);
+      if (f_StyleN == c_子菜单项目背板) {
+        rect->SetWidth(c_子菜单项目背板宽度);
+        rect->Padding().SetTop(2);
+        rect->Padding().SetLeft(2);
+        rect->Padding().SetBottom(2);
+        rect->Padding().SetRight(2);
+        rect->Stroke().SetColor(
+            __KF_更改颜色透明度(rect->Stroke().Color(), c_子菜单项目边框透明度));
+        float vHeight = 0;
+        for (TFmxObject* child : rect->Children()) {
+          if (auto* c = dynamic_cast<TControl*>(child))
+            vHeight = vHeight + c->Margins().Top() + c->Height() + c->Margins().Bottom();
+        }
+        rect->SetHeight(vHeight + 2 * rect->Padding().Top());
+        rect->SetVisible(false);
+      }
+      if (f_StyleN == c_子菜单项目) {
+        rect->SetHitTest(true);
+        rect->Padding().SetAll(3);
+        rect->Fill().Assign(*f_子菜单标准背景颜色);
+        rect->Stroke().Assign(*f_子菜单标准边框颜色);
+        rect->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::__KF_菜单_OnMouseEnter);
+        rect->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::__KF_菜单_OnMouseLeave);
+        rect->OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_子菜单_OnClick);
+      }
+    }
+  }
+}
+
+TAlphaColor TfraTitleBar::__KF_更改颜色透明度(TAlphaColor FColor, float FOpacity) const {
+  const long alpha = std::lround(static_cast<double>(FOpacity) * 255.0);
+  return WithAlpha(FColor, static_cast<std::uint8_t>(alpha & 0xFF));
+}
+
+void TfraTitleBar::FrameResize(TObject* /*Sender*/) {
+  SetHeight(c_主题条默认高度);
+}
+
+// ---------------------------------------------------------------- caption buttons
+
+void TfraTitleBar::__KF_Label_MinMaxClose_OnApplyStyleLookup(TObject* Sender) {
+  auto* button = dynamic_cast<TLabel*>(Sender);
+  if (!button) return;
+  button->SetStyledSettings(
+      TStyledSettings::Of(TStyledSettings::Style | TStyledSettings::FontColor));
+  button->TextSettings().SetFamily(c_主题条控制按钮和标题字体名称);
+  button->TextSettings().SetSize(c_主题条控制按钮和标题字体大小);
+  button->TextSettings().SetHorzAlign(TTextAlign::Center);
+  button->SetAutoSize(false);
+  button->SetWidth(button->Height());
+  f_StyleN = RoleTag(*button);
+  if (f_StyleN == c_最小化按钮)
+    button->SetText("0");
+  else if (f_StyleN == c_最大化按钮)
+    button->SetText("1");
+  else if (f_StyleN == c_关闭按钮)
+    button->SetText("r");
+  button->OnMouseEnter =
+      TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseEnter);
+  button->OnMouseLeave =
+      TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseLeave);
+  button->OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_OnClick);
+}
+
+void TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseEnter(TObject* Sender) {
+  auto* button = dynamic_cast<TFmxObject*>(Sender);
+  if (!button) return;
+  f_StyleN = RoleTag(*button);
+  if (f_StyleN == c_最小化按钮 || f_StyleN == c_最大化按钮)
+    InnerGlowEffect->SetGlowColor(TAlphaColors::Gold);
+  if (f_StyleN == c_关闭按钮) InnerGlowEffect->SetGlowColor(TAlphaColors::Red);
+  InnerGlowEffect->SetParent(button);
+  InnerGlowEffect->SetEnabled(true);
+}
+
+void TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseLeave(TObject* /*Sender*/) {
+  InnerGlowEffect->SetEnabled(false);
+}
+
+void TfraTitleBar::__KF_Label_MinMaxClose_OnClick(TObject* Sender) {
+  auto* button = dynamic_cast<TFmxObject*>(Sender);
+  f_StyleN = button ? RoleTag(*button) : std::string();
+  auto* form = dynamic_cast<TForm*>(Owner());
+  if (!form) return;
+  if (f_StyleN == c_关闭按钮) {
+    // Closing may take the whole window (and this frame) with it.
+    form->Close();
+    return;
+  }
+  if (f_StyleN == c_最小化按钮) {
+    form->SetWindowState(TWindowState::wsMinimized);
+    lblMaxBtn->SetText("1");
+  }
+  if (f_StyleN == c_最大化按钮) {
+    if (form->WindowState() == TWindowState::wsNormal) {
+      form->SetWindowState(TWindowState::wsMaximized);
+      lblMaxBtn->SetText("2");
+    } else {
+      form->SetWindowState(TWindowState::wsNormal);
+      lblMaxBtn->SetText("1");
+    }
+  }
+}
+
+void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) {
+  const TNotifyEvent click = lblMaxBtn->OnClick;
+  click(lblMaxBtn);
+}
+
+// ---------------------------------------------------------------- window dragging
+
+void TfraTitleBar::layTitleBarMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
+                                        TShiftState /*Shift*/, float X, float Y) {
+  f_MouseDowned = true;
+  f_MouseDownPosition = TPointF(X, Y);
+}
+
+void TfraTitleBar::layTitleBarMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, float X,
+                                        float Y) {
+  if (!f_MouseDowned) return;
+  auto* form = dynamic_cast<TForm*>(Owner());
+  if (form && form->WindowState() == TWindowState::wsNormal) {
+    layTitleBar->SetCursor(crSizeAll);
+    // Exact comparison on purpose; a NaN compares unequal and so "moves".
+    if (X != f_MouseDownPosition.X || Y != f_MouseDownPosition.Y) {
+      form->SetLeft(ClampToInt(form->Left() + TruncToInt(X) - TruncToInt(f_MouseDownPosition.X)));
+      form->SetTop(ClampToInt(form->Top() + TruncToInt(Y) - TruncToInt(f_MouseDownPosition.Y)));
+    }
+  }
+  layTitleBar->SetAutoCapture(true);
+}
+
+void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
+                                      TShiftState /*Shift*/, float /*X*/, float /*Y*/) {
+  layTitleBar->SetCursor(crDefault);
+  f_MouseDowned = false;
+}
+
+// ---------------------------------------------------------------- menu opening and hover
+
+void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Button*/,
+                                           TShiftState /*Shift*/, float /*X*/, float /*Y*/) {
+  try {
+    [&] {
+      auto* label = dynamic_cast<TLabel*>(Sender);
+      if (!label) return;
+      f_子菜单显示 = !f_子菜单显示;
+      if (!f_子菜单显示) {
+        __KF_隐藏全部子菜单();
+        return;
+      }
+      const std::string opener = RoleTagOf(label->Name());
+      const int count = ComponentCount();
+      for (int i = 0; i < count; ++i) {
+        if (f_MouseLeave) return;
+        auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
+        if (!panel || RoleTagOf(panel->TagString) != opener) continue;
+        panel->SetParent(label);
+        panel->Position().SetX(0);
+        panel->Position().SetY(label->Height() + label->Position().Y());
+        panel->SetVisible(true);
+        const int children = panel->ChildrenCount();
+        for (int j = 0; j < children; ++j) {
+          if (f_MouseLeave) return;
+          __KF_子菜单项目是否有下一级子菜单(dynamic_cast<TRectangle*>(ChildAt(*panel, j)));
+        }
+      }
+      tmrMenu->SetEnabled(true);
+    }();
+  } catch (...) {
+    __KF_重画窗体清除多级菜单的残影();
+    throw;
+  }
+  __KF_重画窗体清除多级菜单的残影();
+}
+
+void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
+  f_MouseLeave = false;
+  try {
+    [&] {
+      if (auto* label = dynamic_cast<TLabel*>(Sender)) {
+        f_StyleN = RoleTag(*label);
+        if (f_StyleN == c_主菜单项目) {
+          __KF_隐藏全部子菜单();
+          f_主菜单高亮显示条->SetParent(label);
+          f_主菜单高亮显示条->SetVisible(true);
+          if (f_子菜单显示) {
+            const std::string opener = RoleTagOf(label->Name());
+            const int count = ComponentCount();
+            for (int i = 0; i < count; ++i) {
+              if (f_MouseLeave) return;
+              auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
+              if (!panel || RoleTagOf(panel->TagString) != opener) continue;
+              panel->SetParent(label);
+              panel->Position().SetX(0);
+              panel->Position().SetY(label->Height() + label->Position().Y());
+              panel->SetVisible(true);
+              __KF_遍历子菜单背板中全部子菜单项目(panel);
+              return;
+            }
+          }
+        }
+      }
+
+      if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
+        f_StyleN = RoleTag(*item);
+        if (f_StyleN == c_子菜单项目) {
+          item->Fill().Assign(*f_子菜单高亮背景颜色);
+          item->Stroke().Assign(*f_子菜单高亮边框颜色);
+          // Panels opened earlier from a sibling item; deeper ones keep
+          // their own visibility.
+          if (TFmxObject* holder = item->Parent()) {
+            const int siblings = holder->ChildrenCount();
+            for (int j = 0; j < siblings; ++j) {
+              auto* sibling = dynamic_cast<TRectangle*>(ChildAt(*holder, j));
+              if (sibling && RoleTag(*sibling) == c_子菜单项目背板) sibling->SetVisible(false);
+            }
+          }
+          const std::string opener = RoleTagOf(item->Name());
+          const int count = ComponentCount();
+          for (int i = 0; i < count; ++i) {
+            auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
+            if (!panel || RoleTagOf(panel->TagString) != opener) continue;
+            panel->SetParent(item->Parent());
+            panel->Position().SetX(item->Width() + item->Position().X() - 1);
+            panel->Position().SetY(item->Position().Y());
+            panel->SetVisible(true);
+            __KF_遍历子菜单背板中全部子菜单项目(panel);
+          }
+        }
+      }
+    }();
+  } catch (...) {
+    __KF_重画窗体清除多级菜单的残影();
+    throw;
+  }
+  __KF_重画窗体清除多级菜单的残影();
+}
+
+void TfraTitleBar::__KF_遍历子菜单背板中全部子菜单项目(TRectangle* FItem) {
+  const int children = FItem->ChildrenCount();
+  for (int j = 0; j < children; ++j) {
+    if (f_MouseLeave) return;
+    __KF_子菜单项目是否有下一级子菜单(dynamic_cast<TRectangle*>(ChildAt(*FItem, j)));
+  }
+}
+
+void TfraTitleBar::__KF_菜单_OnMouseLeave(TObject* Sender) {
+  f_MouseLeave = true;
+  if (auto* label = dynamic_cast<TLabel*>(Sender)) {
+    f_StyleN = RoleTag(*label);
+    if (f_StyleN == c_主菜单项目 && !f_子菜单显示) f_主菜单高亮显示条->SetVisible(false);
+  }
+  // Compares what the last classifying handler left in f_StyleN: the item's
+  // own enter, or the hide-all that a click ran in between.
+  if (auto* item = dynamic_cast<TRectangle*>(Sender); item && f_StyleN == c_子菜单项目) {
+    item->Fill().Assign(*f_子菜单标准背景颜色);
+    item->Stroke().Assign(*f_子菜单标准边框颜色);
+  }
+}
+
+bool TfraTitleBar::__KF_查找选中的菜单项目中是否有右向箭头(TRectangle* FItem, bool FCreated) {
+  if (!FItem) return false;
+  const int children = FItem->ChildrenCount();
+  for (int j = 0; j < children; ++j) {
+    if (auto* arrow = dynamic_cast<TText*>(ChildAt(*FItem, j))) {
+      arrow->SetVisible(true);
+      return true;
+    }
+  }
+  if (FCreated) __KF_创建选中菜单项目的右向箭头(FItem);
+  return false;
+}
+
+void TfraTitleBar::__KF_创建选中菜单项目的右向箭头(TRectangle* FArrawParent) {
+  auto* arrow = new TText(FArrawParent);
+  arrow->SetParent(FArrawParent);
+  arrow->SetAlign(TAlignLayout::MostRight);
+  arrow->TextSettings().SetFamily(c_主题条控制按钮和标题字体名称);
+  arrow->TextSettings().SetSize(c_主题条控制按钮和标题字体大小);
+  arrow->TextSettings().SetFontColor(TAlphaColors::White);
+  arrow->SetText("4");
+  arrow->SetWidth(arrow->Height());
+  arrow->SetHitTest(false);
+  arrow->SetLocked(true);
+  arrow->SetVisible(true);
+}
+
+void TfraTitleBar::__KF_子菜单项目是否有下一级子菜单(TRectangle* FSubItem) {
+  if (!FSubItem) return;
+  const std::string opener = RoleTagOf(FSubItem->Name());
+  const int count = ComponentCount();
+  for (int i = 0; i < count; ++i) {
+    if (f_MouseLeave) return;
+    auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
+    if (panel && RoleTagOf(panel->TagString) == opener)
+      __KF_查找选中的菜单项目中是否有右向箭头(FSubItem, true);
+  }
+}
+
+// ---------------------------------------------------------------- menu closing and click routing
+
+template <class FClass>
+bool TfraTitleBar::__KF_查找当前对象中是否存在指定的类(TObject* FObj) const {
+  bool found = false;
+  if (auto* object = dynamic_cast<TFmxObject*>(FObj)) {
+    for (TFmxObject* child : object->Children())
+      if (dynamic_cast<FClass*>(child)) found = true;
+  }
+  return found;
+}
+
+void TfraTitleBar::__KF_子菜单_OnClick(TObject* Sender) {
+  // An item with an arrow opens a further panel: the menus stay open.
+  if (__KF_查找当前对象中是否存在指定的类<TText>(Sender)) return;
+  __KF_隐藏全部子菜单();
+  f_子菜单显示 = false;
+  f_主菜单高亮显示条->SetVisible(false);
+}
+
+void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
+  TCustomForm* root = Form();
+  if (!root) return;
+  TControl* hovered = root->GetHovered();
+  if (!hovered) return;
+
+  const std::string vStyN = RoleTag(*hovered);
+  bool vTF = false;
+  if (vStyN == c_子菜单项目)
+    vTF = __KF_查找选中的菜单项目中是否有右向箭头(dynamic_cast<TRectangle*>(hovered), false);
+  if (vStyN == RoleTagOf(c_主菜单项目) || vStyN == RoleTagOf(c_子菜单项目背板) ||
+      vStyN == RoleTagOf(c_子菜单项目分隔) || vTF)
+    return;
+
+  f_HoveredControl = hovered;
+  f_SavedClickEvent = hovered->OnClick;
+  f_SavedMouseLeaveEvent = hovered->OnMouseLeave;
+  hovered->OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
+  hovered->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
+  tmrMenu->SetEnabled(false);
+}
+
+void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {
+  // The passed-on handlers may close the window; the frame must not be
+  // touched once it is gone.
+  const TWeak<TFmxObject> self(this);
+  try {
+    tmrMenu->SetEnabled(false);
+    __KF_隐藏全部子菜单();
+    if (TControl* captured = f_HoveredControl.Get()) {
+      captured->OnClick = f_SavedClickEvent;
+      captured->OnMouseLeave = f_SavedMouseLeaveEvent;
+    }
+    f_子菜单显示 = false;
+    f_主菜单高亮显示条->SetVisible(false);
+    if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnMouseLeave) {
+      const TNotifyEvent leave = captured->OnMouseLeave;
+      leave(sender);
+    }
+    if (!self) return;
+    if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnClick) {
+      const TNotifyEvent click = captured->OnClick;
+      click(sender);
+    }
+  } catch (...) {
+    if (self) __KF_重画窗体清除多级菜单的残影();
+    throw;
+  }
+  if (self) __KF_重画窗体清除多级菜单的残影();
+}
+
+void TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave(TObject* sender) {
+  if (auto* item = dynamic_cast<TRectangle*>(sender); item && RoleTag(*item) == c_子菜单项目) {
+    item->Fill().Assign(*f_子菜单标准背景颜色);
+    item->Stroke().Assign(*f_子菜单标准边框颜色);
+  }
+  if (TControl* captured = f_HoveredControl.Get()) {
+    captured->OnClick = f_SavedClickEvent;
+    captured->OnMouseLeave = f_SavedMouseLeaveEvent;
+  }
+  tmrMenu->SetEnabled(f_子菜单显示);
+}
+
+// ---------------------------------------------------------------- hiding and repaint
+
+void TfraTitleBar::__KF_隐藏全部子菜单() {
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (auto* rect = dynamic_cast<TRectangle*>(ComponentAt(*this, i))) {
+      f_StyleN = RoleTag(*rect);
+      if (f_StyleN == c_子菜单项目背板) rect->SetVisible(false);
+    }
+  }
+  __KF_重画窗体清除多级菜单的残影();
+}
+
+void TfraTitleBar::__KF_重画窗体清除多级菜单的残影() {
+  auto* form = dynamic_cast<TForm*>(Owner());
+  if (!form || form->ChildrenCount() == 0) return;
+  if (auto* first = dynamic_cast<TControl*>(form->Child(0))) first->Repaint();
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterTitleBar() {
+  TClassRegistry& registry = TClassRegistry::Instance();
+  if (!registry.Find("TfraTitleBar")) registry.Register<TfraTitleBar>("TfraTitleBar", "TFrame");
+}

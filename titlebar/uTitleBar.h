@@ -1,0 +1,204 @@
+// TfraTitleBar: the title bar that stands in for the system frame of a
+// borderless window: caption buttons, window dragging and cascading menus
+// built from plain rectangles.
+//
+// The frame recognises its controls by class and by a role tag kept in their
+// StyleName, and links every menu panel to its opener through the panel's
+// TagString. Those links are looked up afresh on every event by walking the
+// frame's Components in stored order; nothing is cached.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "fmx/Brush.h"
+#include "fmx/Event.h"
+#include "fmx/Form.h"
+#include "fmx/Timer.h"
+#include "fmx/Types.h"
+#include "fmx/shapes/GlowEffect.h"
+#include "fmx/shapes/Image.h"
+#include "fmx/shapes/InnerGlowEffect.h"
+#include "fmx/shapes/Layout.h"
+#include "fmx/shapes/Rectangle.h"
+#include "fmx/shapes/Text.h"
+#include "fmx/stdctrls/Edit.h"
+#include "fmx/stdctrls/SearchEditButton.h"
+#include "fmx/styles/Button.h"
+#include "fmx/styles/Label.h"
+
+// ---------------------------------------------------------------- unit constants
+
+inline constexpr char c_最小化按钮[] = "minstyle";
+inline constexpr char c_最大化按钮[] = "maxstyle";
+inline constexpr char c_关闭按钮[] = "closestyle";
+inline constexpr char c_主题条控制按钮和标题字体名称[] = "Webdings";
+inline constexpr float c_主题条控制按钮和标题字体大小 = 16;
+inline constexpr float c_主题条默认高度 = 64;
+inline constexpr char c_主菜单项目[] = "mainmenuitemstyle";
+inline constexpr char c_子菜单项目[] = "submenusitemtyle";
+inline constexpr char c_子菜单项目分隔[] = "menuseparatorstyle";
+inline constexpr char c_子菜单项目背板[] = "submenubackgroundstyle";
+inline constexpr float c_子菜单项目背板宽度 = 150;
+inline constexpr float c_主题条背景透明度 = 0.3f;
+inline constexpr fmx::TAlphaColor c_主题条背景颜色 = 0xFF000000;
+inline constexpr fmx::TAlphaColor c_子菜单项目背景高亮颜色 = 0xFF708090;
+inline constexpr float c_子菜单项目背景透明度 = 0.2f;
+inline constexpr float c_子菜单项目边框透明度 = 0.6f;
+inline constexpr char c_用户头像[] = "userheadimagestyle";
+
+// A control's role tag: its StyleName without leading and trailing blanks or
+// control characters, in lower case. Also used on Name and TagString.
+std::string RoleTagOf(const std::string& text);
+
+class TfraTitleBar : public fmx::TFrame {
+ public:
+  explicit TfraTitleBar(fmx::TComponent* Owner);
+  ~TfraTitleBar() override;
+
+  // ---------------------------------------------------------------- stored components
+  fmx::TRectangle* rectTitleBarBG = nullptr;
+  fmx::TLayout* layTitleBar = nullptr;
+  fmx::TLayout* layMenuUserImage = nullptr;
+  fmx::TLayout* layMenuBar = nullptr;
+  fmx::TLabel* lblTip = nullptr;
+  fmx::TLabel* lblFile = nullptr;
+  fmx::TLabel* lblHelp = nullptr;
+  fmx::TLabel* lblEdit = nullptr;
+  fmx::TRectangle* rectUserImage = nullptr;
+  fmx::TGlowEffect* GlowEffect1 = nullptr;
+  fmx::TLayout* layMinMaxCloseBar = nullptr;
+  fmx::TLabel* lblTitleText = nullptr;
+  fmx::TLabel* lblCloseBtn = nullptr;
+  fmx::TLabel* lblMaxBtn = nullptr;
+  fmx::TLabel* lblMinBtn = nullptr;
+  fmx::TButton* btnTest = nullptr;
+  fmx::TEdit* edtTest = nullptr;
+  fmx::TSearchEditButton* btn2 = nullptr;
+  fmx::TRectangle* rectTitleBarSeparateBar = nullptr;
+  fmx::TInnerGlowEffect* InnerGlowEffect = nullptr;
+  fmx::TRectangle* rect_SMBG_File = nullptr;
+  fmx::TRectangle* rect_ITEM_FileOpen = nullptr;
+  fmx::TLabel* lblFileOpen = nullptr;
+  fmx::TImage* imgFileOpen = nullptr;
+  fmx::TRectangle* rect_ITEM_FileNew = nullptr;
+  fmx::TLabel* lblFileNew = nullptr;
+  fmx::TImage* imgFileNew = nullptr;
+  fmx::TRectangle* rect_ITEM_FileSave = nullptr;
+  fmx::TLabel* lblFileSave = nullptr;
+  fmx::TImage* imgFileSave = nullptr;
+  fmx::TRectangle* rect_ITEM_FileExit = nullptr;
+  fmx::TLabel* lblFileExit = nullptr;
+  fmx::TImage* imgFileExit = nullptr;
+  fmx::TRectangle* rect_SMBG_Edit = nullptr;
+  fmx::TRectangle* rect_ITEM_EditSelAll = nullptr;
+  fmx::TLabel* lblSelAll = nullptr;
+  fmx::TImage* imgSelAll = nullptr;
+  fmx::TRectangle* rect_ITEM_EditCut = nullptr;
+  fmx::TLabel* lblEditCut = nullptr;
+  fmx::TImage* imgEditCut = nullptr;
+  fmx::TRectangle* rect_ITEM_EditCopy = nullptr;
+  fmx::TLabel* lblEditCopy = nullptr;
+  fmx::TImage* imgEditCopy = nullptr;
+  fmx::TRectangle* rect_SMBG_Help = nullptr;
+  fmx::TRectangle* rect_ITEM_About = nullptr;
+  fmx::TLabel* lblAbout = nullptr;
+  fmx::TImage* imgAbout = nullptr;
+  fmx::TTimer* tmrMenu = nullptr;
+  fmx::TRectangle* rect_SMBG_FileOpen = nullptr;
+  fmx::TRectangle* rect_ITEM_OpenCopy = nullptr;
+  fmx::TLabel* lblOpenCopy = nullptr;
+  fmx::TImage* imgOpenCopy = nullptr;
+  fmx::TRectangle* rect_ITEM_OpenCut = nullptr;
+  fmx::TLabel* lblOpenCut = nullptr;
+  fmx::TImage* imgOpenCut = nullptr;
+  fmx::TRectangle* rect_ITEM_OpenDel = nullptr;
+  fmx::TLabel* lblOpenDel = nullptr;
+  fmx::TImage* imgOpenDel = nullptr;
+  fmx::TRectangle* rect_SMBG_FileNew = nullptr;
+  fmx::TRectangle* rect_ITEM_NewCopy = nullptr;
+  fmx::TLabel* lblNewCopy = nullptr;
+  fmx::TImage* imgNewCopy = nullptr;
+  fmx::TRectangle* rect_ITEM_NewCut = nullptr;
+  fmx::TLabel* lblNewCut = nullptr;
+  fmx::TImage* imgNewCut = nullptr;
+  fmx::TRectangle* rect_ITEM_NewDel = nullptr;
+  fmx::TLabel* lblNewDel = nullptr;
+  fmx::TImage* imgNewDel = nullptr;
+  fmx::TRectangle* rect_SMBG_DelAbout = nullptr;
+  fmx::TRectangle* rect_ITEM_DelAbout = nullptr;
+  fmx::TLabel* lblDelAbout = nullptr;
+  fmx::TImage* imgDelAbout = nullptr;
+  fmx::TRectangle* rect_SMBG_CutAbout = nullptr;
+  fmx::TRectangle* rect_ITEM_CutAbout = nullptr;
+  fmx::TLabel* lblCutAbout = nullptr;
+  fmx::TImage* imgCutAbout = nullptr;
+
+  // ---------------------------------------------------------------- handlers bound by the stored
+  // layout
+  void FrameResize(fmx::TObject* Sender);
+  void layTitleBarDblClick(fmx::TObject* Sender);
+  void layTitleBarMouseDown(fmx::TObject* Sender, fmx::TMouseButton Button, fmx::TShiftState Shift,
+                            float X, float Y);
+  void layTitleBarMouseMove(fmx::TObject* Sender, fmx::TShiftState Shift, float X, float Y);
+  void layTitleBarMouseUp(fmx::TObject* Sender, fmx::TMouseButton Button, fmx::TShiftState Shift,
+                          float X, float Y);
+  void tmrMenuTimer(fmx::TObject* Sender);
+
+ private:
+  // Tests look at the menu state and call the routines directly.
+  friend class TTitleBarProbe;
+
+  // ---------------------------------------------------------------- construction
+  void __KF_1_获取子菜单背景和边框线的高亮和标准样式值();
+  void __KF_2_创建主题条菜单();
+  void __KF_3_关联组件的相关事件和初始化相关属性();
+  fmx::TAlphaColor __KF_更改颜色透明度(fmx::TAlphaColor FColor, float FOpacity) const;
+
+  // ---------------------------------------------------------------- caption buttons
+  void __KF_Label_MinMaxClose_OnApplyStyleLookup(fmx::TObject* Sender);
+  void __KF_Label_MinMaxClose_OnClick(fmx::TObject* Sender);
+  void __KF_Label_MinMaxClose_FontColor_OnMouseEnter(fmx::TObject* Sender);
+  void __KF_Label_MinMaxClose_FontColor_OnMouseLeave(fmx::TObject* Sender);
+
+  // ---------------------------------------------------------------- menu opening and hover
+  void __KF_主菜单_OnMouseDown(fmx::TObject* Sender, fmx::TMouseButton Button,
+                               fmx::TShiftState Shift, float X, float Y);
+  void __KF_菜单_OnMouseEnter(fmx::TObject* Sender);
+  void __KF_遍历子菜单背板中全部子菜单项目(fmx::TRectangle* FItem);
+  void __KF_菜单_OnMouseLeave(fmx::TObject* Sender);
+  bool __KF_查找选中的菜单项目中是否有右向箭头(fmx::TRectangle* FItem, bool FCreated);
+  void __KF_创建选中菜单项目的右向箭头(fmx::TRectangle* FArrawParent);
+  void __KF_子菜单项目是否有下一级子菜单(fmx::TRectangle* FSubItem);
+
+  // ---------------------------------------------------------------- menu closing and click routing
+  void __KF_子菜单_OnClick(fmx::TObject* Sender);
+  template <class FClass>
+  bool __KF_查找当前对象中是否存在指定的类(fmx::TObject* FObj) const;
+  void __KF_HoveredControlCustomer_Click(fmx::TObject* sender);
+  void __KF_HoveredControlCustomer_MouseLeave(fmx::TObject* sender);
+
+  // ---------------------------------------------------------------- hiding and repaint
+  void __KF_隐藏全部子菜单();
+  void __KF_重画窗体清除多级菜单的残影();
+
+  // ---------------------------------------------------------------- state
+  bool f_MouseDowned = false;
+  fmx::TPointF f_MouseDownPosition;
+  std::string f_StyleN;
+  std::unique_ptr<fmx::TBrush> f_子菜单高亮背景颜色;
+  std::unique_ptr<fmx::TBrush> f_子菜单标准背景颜色;
+  std::unique_ptr<fmx::TStrokeBrush> f_子菜单高亮边框颜色;
+  std::unique_ptr<fmx::TStrokeBrush> f_子菜单标准边框颜色;
+  // Weak: the captured control may belong to the host and go away first.
+  fmx::TWeak<fmx::TControl> f_HoveredControl;
+  fmx::TNotifyEvent f_SavedClickEvent;
+  fmx::TNotifyEvent f_SavedMouseLeaveEvent;
+  std::unique_ptr<fmx::TRectangle> f_主菜单高亮显示条;
+  bool f_子菜单显示 = false;
+  bool f_MouseLeave = false;
+};
+
+// Makes TfraTitleBar known to stored layouts (idempotent); the program calls
+// it before the first form is read.
+void RegisterTitleBar();
