@@ -191,6 +191,9 @@ class TParser {
         }
         return v;
       case TToken::TKind::Identifier:
+        // A missing value before the block's end reads better as such than
+        // as a value named "end" and a block left open.
+        if (t.IsKeyword("end")) break;
         v.kind = TValue::Kind::Identifier;
         v.text = std::move(t.Text);
         return v;
