@@ -60,29 +60,14 @@ unsigned SetBits(const TValue& v,
   return bits;
 }
 
-// Runs a framework call whose failure (a missing picture, bad path data) must
-// surface as a read error, so the reader reports where it happened.
-template <class F>
-void AsReadError(F f) {
-  try {
-    f();
-  } catch (const EReadError&) {
-    throw;
-  } catch (const EFmxError& e) {
-    throw EReadError(e.what());
-  }
-}
-
 void LoadPicture(TBitmap& b, const TValue& v) {
   if (v.kind == TValue::Kind::Binary) {
     if (!v.text.empty())
-      AsReadError([&] {
-        b.LoadFromBytes(std::vector<std::uint8_t>(v.text.begin(), v.text.end()), "stored picture");
-      });
+      b.LoadFromBytes(std::vector<std::uint8_t>(v.text.begin(), v.text.end()), "stored picture");
     return;
   }
   const std::string& path = v.AsString();
-  if (!path.empty()) AsReadError([&] { b.LoadFromResource(path); });
+  if (!path.empty()) b.LoadFromResource(path);
 }
 
 // A picture written as a resource path (''  for none), as raw bytes, or as a
@@ -296,8 +281,7 @@ void RegisterShapes(TClassRegistry& r) {
   });
 
   TClassInfo& path = r.Register<TPath>("TPath", "TShape");
-  Prop<TPath>(path, "Data",
-              [](TPath& s, const TValue& v) { AsReadError([&] { s.SetData(v.AsString()); }); });
+  Prop<TPath>(path, "Data", [](TPath& s, const TValue& v) { s.SetData(v.AsString()); });
   Prop<TPath>(path, "WrapMode", [](TPath& s, const TValue& v) {
     s.SetWrapMode(EnumOf<TPathWrapMode>(v,
                                         {{"Original", TPathWrapMode::Original},

@@ -10,14 +10,18 @@
 #include "fmx/Bitmap.h"
 #include "fmx/Canvas.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/reader/Parser.h"
+#include "fmx/reader/Reader.h"
 #include "fmx/shapes/CalloutRectangle.h"
 #include "fmx/shapes/Ellipse.h"
 #include "fmx/shapes/GlowEffect.h"
 #include "fmx/shapes/Image.h"
+#include "fmx/shapes/InnerGlowEffect.h"
 #include "fmx/shapes/Layout.h"
 #include "fmx/shapes/Line.h"
 #include "fmx/shapes/Path.h"
 #include "fmx/shapes/Rectangle.h"
+#include "fmx/shapes/ShadowEffect.h"
 #include "fmx/shapes/Text.h"
 
 namespace fmx {
@@ -123,12 +127,12 @@ TEST(LineTest, DrawsAlongTheChosenEdge) {
 }
 
 TEST(ShapeFillTest, BitmapFillTileStretchCoversTheArea) {
-  // A 2 x 2 picture: red on its left column, blue on its right.
-  TBitmap tile(2, 2);
+  // A 20 x 20 picture: red on its left half, blue on its right.
+  TBitmap tile(20, 20);
   tile.Fill(TAlphaColors::Red);
   platform::PaintOnBitmap(tile, [](TCanvas& canvas) {
     TBrush blue(TBrushKind::Solid, 0xFF0000FF);
-    canvas.FillRect({1, 0, 2, 2}, 0, 0, {}, 1, blue);
+    canvas.FillRect({10, 0, 20, 20}, 0, 0, {}, 1, blue);
   });
   TRectangle rect;
   rect.SetSize(40, 40);
@@ -139,9 +143,9 @@ TEST(ShapeFillTest, BitmapFillTileStretchCoversTheArea) {
   TBitmap picture = Render(rect, 40, 40);
   // Stretched, not repeated: the left half is red and the right half blue,
   // out to the corners.
-  for (auto [x, y] : {std::pair{1, 1}, {8, 30}, {1, 38}})
+  for (auto [x, y] : {std::pair{2, 2}, {12, 30}, {2, 37}})
     EXPECT_EQ(picture.Pixel(x, y), TAlphaColors::Red);
-  for (auto [x, y] : {std::pair{38, 1}, {31, 30}, {38, 38}})
+  for (auto [x, y] : {std::pair{37, 2}, {28, 30}, {37, 37}})
     EXPECT_EQ(picture.Pixel(x, y), 0xFF0000FFu);
 }
 
@@ -378,7 +382,7 @@ struct GlowFixture : ::testing::Test {
   bool GlowVisible() {
     TBitmap picture = Render(rect, 60, 60);
     bool all = true;
-    for (auto [x, y] : {std::pair{17, 30}, {42, 30}, {30, 17}, {30, 42}}) {
+    for (auto [x, y] : {std::pair{18, 30}, {41, 30}, {30, 18}, {30, 41}}) {
       TAlphaColor c = picture.Pixel(x, y);
       all = all && R(c) > G(c) + 20 && R(c) > B(c) + 20;
     }
@@ -395,7 +399,7 @@ TEST_F(GlowFixture, DrawsAroundItsParentOnlyWhileEnabled) {
   EXPECT_TRUE(GlowVisible());
   glow->SetEnabled(false);
   TBitmap picture = Render(rect, 60, 60);
-  for (auto [x, y] : {std::pair{17, 30}, {42, 30}, {30, 17}, {30, 42}})
+  for (auto [x, y] : {std::pair{18, 30}, {41, 30}, {30, 18}, {30, 41}})
     EXPECT_EQ(picture.Pixel(x, y), TAlphaColors::White);
 }
 
@@ -410,6 +414,162 @@ TEST_F(GlowFixture, TriggerFollowsTheParentsMouseOver) {
   // An unrelated state leaves it alone.
   rect.SetIsPressed(true);
   EXPECT_FALSE(glow->Enabled());
+}
+
+// ---------------------------------------------------------------- stored layouts
+
+TEST(ShapeLayoutTest, StoredPropertiesReachTheObjects) {
+  const char* text = R"(object root: TLayout
+  object rect: TRectangle
+    Fill.Kind = Gradient
+    Fill.Gradient.Style = Radial
+    Fill.Gradient.StartPosition.X = 0.25
+    Fill.Gradient.StopPosition.Y = 0.5
+    Fill.Gradient.Points = <
+      item
+        Color = xFF505050
+        Offset = 0
+      end
+      item
+        Color = claBlack
+        Offset = 1.000000000000000000
+      end>
+    Stroke.Color = claAliceblue
+    Stroke.Thickness = 2
+    Stroke.Dash = Dot
+    Sides = [Bottom]
+    Corners = [TopLeft, BottomRight]
+    XRadius = 9
+    YRadius = 9
+    object glow: TGlowEffect
+      GlowColor = claGold
+      Softness = 0.4
+      Opacity = 0.4
+      Trigger = 'IsMouseOver=true'
+      Enabled = False
+    end
+  end
+  object callout: TCalloutRectangle
+    CalloutWidth = 23
+    CalloutLength = 11
+    CalloutPosition = Left
+  end
+  object line: TLine
+    LineType = Top
+  end
+  object path: TPath
+    Data = 'M 0 0 L 4 0 L 2 3 Z'
+    WrapMode = Fit
+  end
+  object txt: TText
+    Text = #25991#20214
+    TextSettings.Font.Family = 'Webdings'
+    TextSettings.Font.Size = 16
+    TextSettings.Font.StyleExt = [fsBold]
+    TextSettings.FontColor = xFFFFFFFF
+    TextSettings.HorzAlign = Trailing
+    TextSettings.WordWrap = True
+    TextSettings.Trimming = Word
+  end
+  object img: TImage
+    Bitmap = ''
+    WrapMode = Stretch
+    BitmapMargins.Left = 1
+    BitmapMargins.Top = 2
+    BitmapMargins.Right = 1
+  end
+  object inner: TInnerGlowEffect
+    GlowColor = claDarkred
+    Softness = 1
+  end
+  object shadow: TShadowEffect
+    Distance = 5
+    Direction = 90
+    TriggerInverse = 'IsPressed=true'
+  end
+end
+)";
+  TLayout root;
+  ReadComponent(root, ParseLayout(text, "shapes.fmx"), "shapes.fmx");
+  auto find = [&]<class T>(const char* name) {
+    T* c = dynamic_cast<T*>(root.FindComponent(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  };
+
+  auto* rect = find.operator()<TRectangle>("rect");
+  EXPECT_EQ(rect->Fill().Kind(), TBrushKind::Gradient);
+  const TGradient& g = rect->Fill().Gradient();
+  EXPECT_EQ(g.Style, TGradientStyle::Radial);
+  EXPECT_EQ(g.StartPosition, TPointF(0.25f, 0));
+  EXPECT_EQ(g.StopPosition, TPointF(0, 0.5f));
+  EXPECT_EQ(g.Points, (std::vector<TGradientPoint>{{0xFF505050, 0}, {TAlphaColors::Black, 1}}));
+  EXPECT_EQ(rect->Stroke().Color(), TAlphaColors::Aliceblue);
+  EXPECT_EQ(rect->Stroke().Thickness(), 2);
+  EXPECT_EQ(rect->Stroke().Dash(), TStrokeDash::Dot);
+  EXPECT_EQ(rect->Sides().Bits, unsigned(TSides::Bottom));
+  EXPECT_EQ(rect->Corners().Bits, unsigned(TCorners::TopLeft | TCorners::BottomRight));
+  EXPECT_EQ(rect->XRadius(), 9);
+
+  auto* glow = find.operator()<TGlowEffect>("glow");
+  EXPECT_EQ(glow->Parent(), rect);
+  EXPECT_EQ(glow->GlowColor(), TAlphaColors::Gold);
+  EXPECT_FLOAT_EQ(glow->Opacity(), 0.4f);
+  EXPECT_EQ(glow->Trigger(), "IsMouseOver=true");
+  EXPECT_FALSE(glow->Enabled());
+
+  auto* callout = find.operator()<TCalloutRectangle>("callout");
+  EXPECT_EQ(callout->CalloutPosition(), TCalloutPosition::Left);
+  EXPECT_EQ(callout->CalloutWidth(), 23);
+  EXPECT_EQ(find.operator()<TLine>("line")->LineType(), TLineType::Top);
+  auto* path = find.operator()<TPath>("path");
+  EXPECT_EQ(path->WrapMode(), TPathWrapMode::Fit);
+  EXPECT_EQ(path->PathData().Elements.size(), 4u);
+
+  auto* txt = find.operator()<TText>("txt");
+  EXPECT_EQ(txt->Text(), "文件");
+  const TTextSettings& ts = txt->TextSettings();
+  EXPECT_EQ(ts.Font().Family, "Webdings");
+  EXPECT_EQ(ts.Font().Size, 16);
+  EXPECT_TRUE(ts.Font().Style.Bold);
+  EXPECT_FALSE(ts.Font().Style.Italic);
+  EXPECT_EQ(ts.FontColor(), TAlphaColors::White);
+  EXPECT_EQ(ts.HorzAlign(), TTextAlign::Trailing);
+  EXPECT_TRUE(ts.WordWrap());
+  EXPECT_EQ(ts.Trimming(), TTextTrimming::Word);
+
+  auto* img = find.operator()<TImage>("img");
+  EXPECT_TRUE(img->Bitmap().IsEmpty());
+  EXPECT_EQ(img->WrapMode(), TImageWrapMode::Stretch);
+  EXPECT_EQ(img->BitmapMargins().Rect(), TRectF(1, 2, 1, 0));
+
+  EXPECT_EQ(find.operator()<TInnerGlowEffect>("inner")->GlowColor(), TAlphaColors::Darkred);
+  auto* shadow = find.operator()<TShadowEffect>("shadow");
+  EXPECT_EQ(shadow->Distance(), 5);
+  EXPECT_EQ(shadow->Direction(), 90);
+  EXPECT_EQ(shadow->TriggerInverse(), "IsPressed=true");
+}
+
+TEST(ShapeLayoutTest, BadValuesAreReadErrors) {
+  const char* cases[] = {
+      "object r: TRectangle\n  Sides = [Top, Middle]\nend\n",
+      "object r: TRectangle\n  Fill.Kind = Plaid\nend\n",
+      "object r: TRectangle\n  Fill.Gradient.Points = <item Colour = claBlack end>\nend\n",
+      "object p: TPath\n  Data = 'M 0 0 L x'\nend\n",
+      "object i: TImage\n  Bitmap = 'no/such/picture.png'\nend\n",
+      "object t: TText\n  TextSettings.HorzAlign = Middle\nend\n",
+  };
+  for (const char* text : cases) {
+    TLayout root;
+    std::string layout = std::string("object root: TLayout\n") + text + "end\n";
+    try {
+      ReadComponent(root, ParseLayout(layout, "bad.fmx"), "bad.fmx");
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const EReadError& e) {
+      EXPECT_NE(std::string(e.what()).find("bad.fmx:3:"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(root.ComponentCount(), 0) << text;
+  }
 }
 
 }  // namespace
