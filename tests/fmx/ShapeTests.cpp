@@ -9,6 +9,7 @@
 
 #include "fmx/Bitmap.h"
 #include "fmx/Canvas.h"
+#include "fmx/Form.h"
 #include "fmx/platform/Platform.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Reader.h"
@@ -569,6 +570,51 @@ TEST(ShapeLayoutTest, BadValuesAreReadErrors) {
       EXPECT_NE(std::string(e.what()).find("bad.fmx:3:"), std::string::npos) << e.what();
     }
     EXPECT_EQ(root.ComponentCount(), 0) << text;
+  }
+}
+
+TEST(ShapeRepaintTest, EveryVisibleChangeAsksForARepaint) {
+  TForm form(nullptr);
+  form.SetClientSize(200, 200);
+  auto add = [&]<class T>() {
+    auto* c = new T(&form);
+    c->SetParent(&form);
+    c->SetBounds(10, 10, 50, 50);
+    return c;
+  };
+  auto* rect = add.operator()<TRectangle>();
+  auto* callout = add.operator()<TCalloutRectangle>();
+  auto* line = add.operator()<TLine>();
+  auto* path = add.operator()<TPath>();
+  auto* text = add.operator()<TText>();
+  auto* image = add.operator()<TImage>();
+  auto* glow = new TGlowEffect(&form);
+  glow->SetParent(rect);
+  auto* shadow = new TShadowEffect(&form);
+  shadow->SetParent(callout);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"fill colour", [&] { rect->Fill().SetColor(TAlphaColors::Red); }},
+      {"fill assigned", [&] { rect->SetFill(TBrush(TBrushKind::None)); }},
+      {"stroke thickness", [&] { rect->Stroke().SetThickness(3); }},
+      {"radius", [&] { rect->SetXRadius(4); }},
+      {"sides", [&] { rect->SetSides({TSides::Top}); }},
+      {"callout length", [&] { callout->SetCalloutLength(4); }},
+      {"line type", [&] { line->SetLineType(TLineType::Left); }},
+      {"path data", [&] { path->SetData("M 0 0 L 1 1"); }},
+      {"text", [&] { text->SetText("x"); }},
+      {"font colour", [&] { text->TextSettings().SetFontColor(TAlphaColors::Red); }},
+      {"picture", [&] { image->SetBitmap(TBitmap(2, 2)); }},
+      {"wrap mode", [&] { image->SetWrapMode(TImageWrapMode::Tile); }},
+      {"bitmap margins", [&] { image->BitmapMargins().SetLeft(2); }},
+      {"glow colour", [&] { glow->SetGlowColor(TAlphaColors::Red); }},
+      {"glow softness", [&] { glow->SetSoftness(1); }},
+      {"shadow distance", [&] { shadow->SetDistance(8); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const long long before = form.InvalidateCount();
+    change();
+    EXPECT_GT(form.InvalidateCount(), before) << what;
   }
 }
 
