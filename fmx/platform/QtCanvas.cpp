@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <numbers>
 
 #include "fmx/platform/QtBitmap.h"
@@ -36,9 +37,28 @@ QGradientStops Stops(const TGradient& g, float opacity) {
   return stops;
 }
 
-// The brush for an area. Pictures ignore `opacity` here: the caller sets
-// the painter's opacity for them.
-QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity) {
+// Scaled pictures are kept for a while: the same picture is stretched to
+// the same size on every repaint.
+QImage Stretched(const QImage& image, QSize size) {
+  if (size == image.size()) return image;
+  struct TEntry {
+    qint64 key;
+    QSize size;
+    QImage scaled;
+  };
+  static std::deque<TEntry> cache;
+  for (const TEntry& e : cache)
+    if (e.key == image.cacheKey() && e.size == size) return e.scaled;
+  QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  cache.push_front({image.cacheKey(), size, scaled});
+  if (cache.size() > 16) cache.pop_back();
+  return scaled;
+}
+
+// The brush for an area painted through `device` (the painter's device
+// transform). Pictures ignore `opacity` here: the caller sets the painter's
+// opacity for them.
+QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity, const QTransform& device) {
   switch (brush.Kind()) {
     case TBrushKind::Solid:
       return QBrush(WithOpacity(brush.Color(), opacity));
@@ -62,10 +82,21 @@ QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity) {
     case TBrushKind::Bitmap: {
       const QImage& image = TBitmapAccess::Image(brush.Bitmap());
       if (image.isNull() || area.isEmpty()) return Qt::NoBrush;
-      QBrush textured(image);
       QTransform t = QTransform::fromTranslate(area.left(), area.top());
-      if (brush.WrapMode() == TWrapMode::TileStretch)
-        t.scale(area.width() / image.width(), area.height() / image.height());
+      if (brush.WrapMode() != TWrapMode::TileStretch) {
+        QBrush textured(image);
+        textured.setTransform(t);
+        return textured;
+      }
+      // A texture repeats, so stretching it while painting would blend each
+      // edge with the opposite one; scale the picture to the device pixels
+      // it will cover instead, and paint it one to one.
+      const qreal sx = std::hypot(device.m11(), device.m12());
+      const qreal sy = std::hypot(device.m21(), device.m22());
+      QSize size(std::clamp(static_cast<int>(std::lround(area.width() * sx)), 1, 8192),
+                 std::clamp(static_cast<int>(std::lround(area.height() * sy)), 1, 8192));
+      QBrush textured(Stretched(image, size));
+      t.scale(area.width() / size.width(), area.height() / size.height());
       textured.setTransform(t);
       return textured;
     }
@@ -76,8 +107,9 @@ QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity) {
   return Qt::NoBrush;
 }
 
-QPen MakePen(const TStrokeBrush& stroke, const QRectF& area, float opacity) {
-  QPen pen(MakeBrush(stroke, area, opacity), stroke.Thickness());
+QPen MakePen(const TStrokeBrush& stroke, const QRectF& area, float opacity,
+             const QTransform& device) {
+  QPen pen(MakeBrush(stroke, area, opacity, device), stroke.Thickness());
   pen.setCapStyle(stroke.Cap() == TStrokeCap::Round ? Qt::RoundCap : Qt::FlatCap);
   switch (stroke.Join()) {
     case TStrokeJoin::Miter:
@@ -303,11 +335,11 @@ void TQtCanvas::Fill(const QPainterPath& path, const QRectF& area, float opacity
                      const TBrush& brush) {
   if (opacity <= 0 || brush.PaintsNothing()) return;
   if (brush.Kind() != TBrushKind::Bitmap) {
-    QBrush b = MakeBrush(brush, area, opacity);
+    QBrush b = MakeBrush(brush, area, opacity, painter_->deviceTransform());
     if (b.style() != Qt::NoBrush) painter_->fillPath(path, b);
     return;
   }
-  QBrush b = MakeBrush(brush, area, 1);
+  QBrush b = MakeBrush(brush, area, 1, painter_->deviceTransform());
   if (b.style() == Qt::NoBrush) return;
   painter_->save();
   painter_->setOpacity(painter_->opacity() * std::min(opacity, 1.0f));
@@ -327,7 +359,7 @@ void TQtCanvas::Stroke(const QPainterPath& path, const QRectF& area, float opaci
                        const TStrokeBrush& stroke) {
   if (StrokesNothing(stroke, opacity)) return;
   bool picture = stroke.Kind() == TBrushKind::Bitmap;
-  QPen pen = MakePen(stroke, area, picture ? 1 : opacity);
+  QPen pen = MakePen(stroke, area, picture ? 1 : opacity, painter_->deviceTransform());
   if (pen.brush().style() == Qt::NoBrush) return;
   painter_->save();
   if (picture) painter_->setOpacity(painter_->opacity() * std::min(opacity, 1.0f));

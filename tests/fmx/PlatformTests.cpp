@@ -1,0 +1,445 @@
+// Painting, text, pictures, path data and user files, checked by painting
+// into pictures and probing the pixels that carry the meaning.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "fmx/Canvas.h"
+#include "fmx/platform/FileDialog.h"
+#include "fmx/platform/Platform.h"
+
+namespace fmx {
+namespace {
+
+TBitmap Paint(int w, int h, const std::function<void(TCanvas&)>& paint) {
+  TBitmap picture(w, h);
+  platform::PaintOnBitmap(picture, paint);
+  return picture;
+}
+
+bool Drawn(const TBitmap& b, int x, int y) {
+  return AlphaOf(b.Pixel(x, y)) > 0x40;
+}
+
+std::string Hex(TAlphaColor c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08X", c);
+  return text;
+}
+
+int Channel(TAlphaColor c, int shift) {
+  return static_cast<int>((c >> shift) & 0xFF);
+}
+
+::testing::AssertionResult Near(TAlphaColor actual, TAlphaColor expected, int tolerance = 3) {
+  for (int shift : {24, 16, 8, 0})
+    if (std::abs(Channel(actual, shift) - Channel(expected, shift)) > tolerance)
+      return ::testing::AssertionFailure() << Hex(actual) << " is not near " << Hex(expected);
+  return ::testing::AssertionSuccess();
+}
+
+// ---------------------------------------------------------------- fills and strokes
+
+TEST(CanvasTest, SolidFillAndOpacityMultiplyTheAlpha) {
+  TBrush red(TBrushKind::Solid, TAlphaColors::Red);
+  TBitmap full = Paint(20, 20, [&](TCanvas& c) { c.FillRect({0, 0, 20, 20}, 0, 0, {}, 1, red); });
+  TBitmap half = Paint(20, 20, [&](TCanvas& c) {
+    c.FillRect({0, 0, 20, 20}, 0, 0, {}, 0.5f, red);
+  });
+  EXPECT_TRUE(Near(full.Pixel(10, 10), 0xFFFF0000));
+  EXPECT_TRUE(Near(half.Pixel(10, 10), 0x80FF0000));
+
+  TBrush none(TBrushKind::None, TAlphaColors::Red);
+  TBitmap nothing = Paint(20, 20, [&](TCanvas& c) {
+    c.FillRect({0, 0, 20, 20}, 0, 0, {}, 1, none);
+  });
+  EXPECT_EQ(nothing.Pixel(10, 10), 0u);
+}
+
+TEST(CanvasTest, LinearGradientRunsFromStartToStop) {
+  TBrush brush(TBrushKind::Gradient);
+  TGradient g;  // black at the top, white at the bottom
+  brush.SetGradient(g);
+  TBitmap down = Paint(10, 100, [&](TCanvas& c) {
+    c.FillRect({0, 0, 10, 100}, 0, 0, {}, 1, brush);
+  });
+  EXPECT_LT(Channel(down.Pixel(5, 2), 16), 20);
+  EXPECT_NEAR(Channel(down.Pixel(5, 50), 16), 128, 8);
+  EXPECT_GT(Channel(down.Pixel(5, 97), 16), 235);
+
+  g.StartPosition = {1, 0};  // white on the left now
+  g.StopPosition = {0, 0};
+  brush.SetGradient(g);
+  TBitmap across = Paint(100, 10, [&](TCanvas& c) {
+    c.FillRect({0, 0, 100, 10}, 0, 0, {}, 1, brush);
+  });
+  EXPECT_GT(Channel(across.Pixel(2, 5), 16), 235);
+  EXPECT_LT(Channel(across.Pixel(97, 5), 16), 20);
+}
+
+TEST(CanvasTest, BitmapFillFollowsTheWrapMode) {
+  // A 2 x 2 picture: red, green / blue, white.
+  TBitmap picture(2, 2);
+  platform::PaintOnBitmap(picture, [](TCanvas& c) {
+    const TAlphaColor colors[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    for (int i = 0; i < 4; ++i) {
+      TBrush b(TBrushKind::Solid, colors[i]);
+      c.FillRect(TRectF::FromSize(static_cast<float>(i % 2), static_cast<float>(i / 2), 1, 1), 0, 0,
+                 {}, 1, b);
+    }
+  });
+  TBrush brush(TBrushKind::Bitmap);
+  brush.SetBitmap(picture);
+  auto fill = [&](TWrapMode mode) {
+    brush.SetWrapMode(mode);
+    return Paint(40, 40, [&](TCanvas& c) { c.FillRect({0, 0, 40, 40}, 0, 0, {}, 1, brush); });
+  };
+
+  TBitmap stretched = fill(TWrapMode::TileStretch);  // each quadrant one colour
+  EXPECT_TRUE(Near(stretched.Pixel(5, 5), 0xFFFF0000, 40));
+  EXPECT_TRUE(Near(stretched.Pixel(34, 5), 0xFF00FF00, 40));
+  EXPECT_TRUE(Near(stretched.Pixel(5, 34), 0xFF0000FF, 40));
+  EXPECT_TRUE(Near(stretched.Pixel(34, 34), 0xFFFFFFFF, 40));
+
+  TBitmap original = fill(TWrapMode::TileOriginal);  // once, at the top-left
+  EXPECT_TRUE(Near(original.Pixel(1, 1), 0xFFFFFFFF));
+  EXPECT_EQ(original.Pixel(3, 3), 0u);
+
+  TBitmap tiled = fill(TWrapMode::Tile);  // over and over
+  EXPECT_TRUE(Near(tiled.Pixel(20, 20), 0xFFFF0000));
+  EXPECT_TRUE(Near(tiled.Pixel(35, 35), 0xFFFFFFFF));
+}
+
+TEST(CanvasTest, DrawRectSidesDrawsOnlyTheListedSides) {
+  struct Probe {
+    TSides::Bit side;
+    int x, y;
+  };
+  const Probe probes[] = {{TSides::Top, 30, 10},
+                          {TSides::Left, 10, 30},
+                          {TSides::Bottom, 30, 49},
+                          {TSides::Right, 49, 30}};
+  TStrokeBrush stroke(TBrushKind::Solid, TAlphaColors::Black);
+  stroke.SetThickness(2);
+  for (const Probe& only : probes) {
+    TSides sides;
+    sides.Bits = only.side;
+    TBitmap b = Paint(60, 60, [&](TCanvas& c) {
+      c.DrawRectSides({10, 10, 50, 50}, sides, 1, stroke);
+    });
+    for (const Probe& p : probes)
+      EXPECT_EQ(Drawn(b, p.x, p.y), p.side == only.side)
+          << "side " << only.side << ", probe " << p.side;
+  }
+}
+
+TEST(CanvasTest, RoundsOnlyTheListedCorners) {
+  TBrush brush(TBrushKind::Solid, TAlphaColors::Black);
+  TCorners topLeft;
+  topLeft.Bits = TCorners::TopLeft;
+  TBitmap b = Paint(40, 40, [&](TCanvas& c) {
+    c.FillRect({0, 0, 40, 40}, 10, 10, topLeft, 1, brush);
+  });
+  EXPECT_FALSE(Drawn(b, 1, 1));
+  EXPECT_TRUE(Drawn(b, 38, 1));
+  EXPECT_TRUE(Drawn(b, 1, 38));
+  EXPECT_TRUE(Drawn(b, 38, 38));
+}
+
+// ---------------------------------------------------------------- text
+
+int LeftmostDrawn(const TBitmap& b) {
+  for (int x = 0; x < b.Width(); ++x)
+    for (int y = 0; y < b.Height(); ++y)
+      if (Drawn(b, x, y)) return x;
+  return -1;
+}
+
+int RightmostDrawn(const TBitmap& b) {
+  for (int x = b.Width() - 1; x >= 0; --x)
+    for (int y = 0; y < b.Height(); ++y)
+      if (Drawn(b, x, y)) return x;
+  return -1;
+}
+
+TBitmap PaintText(const std::string& text, TTextSettings& s, int w = 200, int h = 40) {
+  return Paint(w, h, [&](TCanvas& c) {
+    c.FillText(TRectF::FromSize(0, 0, static_cast<float>(w), static_cast<float>(h)), text, s, 1);
+  });
+}
+
+TEST(TextTest, ChineseCaptionsDrawAndAlign) {
+  TTextSettings s;
+  s.SetSize(16);
+  s.SetHorzAlign(TTextAlign::Leading);
+  TBitmap left = PaintText("文件", s);
+  ASSERT_GE(LeftmostDrawn(left), 0) << "nothing drawn";
+  EXPECT_LT(LeftmostDrawn(left), 5);
+  EXPECT_LT(RightmostDrawn(left), 40);
+
+  s.SetHorzAlign(TTextAlign::Trailing);
+  EXPECT_GT(LeftmostDrawn(PaintText("文件", s)), 160);
+
+  s.SetHorzAlign(TTextAlign::Center);
+  TBitmap centred = PaintText("文件", s);
+  EXPECT_NEAR(LeftmostDrawn(centred) + RightmostDrawn(centred), 200, 4);
+
+  TSizeF size = MeasureText("文件", s);
+  EXPECT_NEAR(size.Width, 32, 3);  // two square glyphs
+  EXPECT_GE(size.Height, 16);
+}
+
+TEST(TextTest, WrapsAndTrimsToTheRectangle) {
+  TTextSettings s;
+  s.SetSize(14);
+  const std::string text = "open a new style file";
+  TSizeF line = MeasureText(text, s);
+  TSizeF wrapped = MeasureText(text, s, 60);
+  EXPECT_LE(wrapped.Width, 60);
+  EXPECT_GT(wrapped.Height, 2 * line.Height);
+
+  // Without trimming the text runs past a narrow rectangle; with it, it stops.
+  auto paintNarrow = [&](TTextTrimming trimming) {
+    s.SetTrimming(trimming);
+    return Paint(200, 30, [&](TCanvas& c) { c.FillText({0, 0, 60, 30}, text, s, 1); });
+  };
+  EXPECT_GT(RightmostDrawn(paintNarrow(TTextTrimming::None)), 80);
+  EXPECT_LT(RightmostDrawn(paintNarrow(TTextTrimming::Character)), 61);
+  EXPECT_LT(RightmostDrawn(paintNarrow(TTextTrimming::Word)), 61);
+}
+
+// The symbol glyphs stand in for Webdings: size 16 centred in 32 x 32 puts
+// the em box at (8, 8)-(24, 24).
+TEST(TextTest, WebdingsGlyphsDrawTheirSymbols) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<int, int>> on, off;
+  };
+  const Case cases[] = {
+      {"0", {{15, 19}}, {{16, 12}, {16, 16}}},                      // a bar near the bottom
+      {"1", {{16, 12}, {11, 16}, {20, 16}}, {{16, 16}}},            // a box, heavy top
+      {"2", {{15, 15}, {20, 12}}, {{15, 18}}},                      // a box in front of another
+      {"r", {{14, 14}, {17, 14}, {14, 17}}, {{16, 12}, {12, 16}}},  // a cross
+      {"4", {{15, 16}}, {{20, 12}, {11, 16}}},                      // a triangle pointing right
+  };
+  TTextSettings s;
+  s.SetFamily("Webdings");
+  s.SetSize(16);
+  s.SetFontColor(TAlphaColors::White);
+  s.SetHorzAlign(TTextAlign::Center);
+  std::vector<TBitmap> pictures;
+  for (const Case& c : cases) {
+    TBitmap b = PaintText(c.text, s, 32, 32);
+    for (auto [x, y] : c.on) EXPECT_TRUE(Drawn(b, x, y)) << c.text << " at " << x << "," << y;
+    for (auto [x, y] : c.off) EXPECT_FALSE(Drawn(b, x, y)) << c.text << " at " << x << "," << y;
+    pictures.push_back(b);
+  }
+  // The bar stays in the lower part of the box.
+  for (int y = 0; y < 17; ++y)
+    for (int x = 0; x < 32; ++x) EXPECT_FALSE(Drawn(pictures[0], x, y));
+  // No two glyphs look alike.
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+      int differing = 0;
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+          differing += Drawn(pictures[i], x, y) != Drawn(pictures[j], x, y);
+      EXPECT_GT(differing, 5) << cases[i].text << " and " << cases[j].text;
+    }
+
+  TSizeF size = MeasureText("r", s);
+  EXPECT_FLOAT_EQ(size.Width, 16);
+  EXPECT_FLOAT_EQ(size.Height, 16);
+}
+
+// ---------------------------------------------------------------- effects
+
+TBitmap PaintWithEffect(TEffectSpec::Kind kind, TAlphaColor color) {
+  TEffectSpec spec;
+  spec.kind = kind;
+  spec.color = color;
+  spec.distance = 5;
+  TBrush blue(TBrushKind::Solid, 0xFF0000FF);
+  return Paint(80, 80, [&](TCanvas& c) {
+    c.PushEffect(spec, {20, 20, 60, 60});
+    c.FillRect({20, 20, 60, 60}, 0, 0, {}, 1, blue);
+    c.PopEffect();
+  });
+}
+
+TEST(EffectTest, GlowShadowAndInnerGlowDrawWhereTheyShould) {
+  TBitmap glow = PaintWithEffect(TEffectSpec::Kind::Glow, TAlphaColors::Gold);
+  TAlphaColor outside = glow.Pixel(18, 40);
+  EXPECT_GT(AlphaOf(outside), 0x20);
+  EXPECT_GT(Channel(outside, 16), 200);  // gold, not the shape's blue
+  EXPECT_LT(Channel(outside, 0), 60);
+  EXPECT_TRUE(Near(glow.Pixel(40, 40), 0xFF0000FF));
+  EXPECT_EQ(glow.Pixel(2, 2), 0u);
+
+  TBitmap inner = PaintWithEffect(TEffectSpec::Kind::InnerGlow, TAlphaColors::Red);
+  EXPECT_GT(Channel(inner.Pixel(20, 40), 16), Channel(inner.Pixel(20, 40), 0));  // red at the edge
+  EXPECT_TRUE(Near(inner.Pixel(40, 40), 0xFF0000FF));  // blue in the middle
+  EXPECT_EQ(inner.Pixel(18, 40), 0u);                  // nothing outside
+
+  TBitmap shadow = PaintWithEffect(TEffectSpec::Kind::Shadow, TAlphaColors::Black);
+  EXPECT_GT(AlphaOf(shadow.Pixel(62, 62)), 0x20);  // below and right, toward 45 degrees
+  EXPECT_EQ(AlphaOf(shadow.Pixel(17, 17)), 0);
+  EXPECT_TRUE(Near(shadow.Pixel(40, 40), 0xFF0000FF));
+}
+
+// ---------------------------------------------------------------- pictures
+
+TEST(BitmapTest, CopiesShareUntilWrittenAndPngRoundTrips) {
+  TBitmap a(4, 3);
+  a.Fill(0x80FF8000);
+  TBitmap b = a;
+  b.Fill(TAlphaColors::Black);
+  EXPECT_TRUE(Near(a.Pixel(0, 0), 0x80FF8000, 2));
+  EXPECT_EQ(b.Pixel(3, 2), TAlphaColors::Black);
+  EXPECT_EQ(a.Pixel(4, 0), 0u);  // outside
+
+  auto path = std::filesystem::temp_directory_path() /
+              ("velmora-bitmap-" + std::to_string(::getpid()) + ".png");
+  a.SaveToFile(path.string());
+  TBitmap loaded;
+  loaded.LoadFromFile(path.string());
+  std::filesystem::remove(path);
+  EXPECT_EQ(loaded.Width(), 4);
+  EXPECT_EQ(loaded.Height(), 3);
+  EXPECT_TRUE(Near(loaded.Pixel(2, 1), 0x80FF8000, 2));
+
+  try {
+    loaded.LoadFromBytes({1, 2, 3}, "of the avatar");
+    FAIL() << "no error";
+  } catch (const EFmxError& e) {
+    EXPECT_NE(std::string(e.what()).find("of the avatar"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(loaded.Width(), 4);  // unchanged by the failed load
+  EXPECT_THROW(loaded.LoadFromFile("/no/such/picture.png"), EFmxError);
+  EXPECT_THROW(loaded.LoadFromResource("no/such/picture.png"), EFmxError);
+}
+
+// ---------------------------------------------------------------- path data
+
+TEST(PathDataTest, ParsesCommandsAbsoluteAndRelative) {
+  struct Case {
+    const char* text;
+    std::vector<TPathData::Op> ops;
+    TRectF bounds;
+  };
+  using Op = TPathData::Op;
+  const Case cases[] = {
+      {"M 0 0 L 10 0 L 10 10 Z", {Op::MoveTo, Op::LineTo, Op::LineTo, Op::Close}, {0, 0, 10, 10}},
+      {"m10,10 l5,0 0,5 z", {Op::MoveTo, Op::LineTo, Op::LineTo, Op::Close}, {10, 10, 15, 15}},
+      {"M0 0H20V5h-5v5",
+       {Op::MoveTo, Op::LineTo, Op::LineTo, Op::LineTo, Op::LineTo},
+       {0, 0, 20, 10}},
+      {"M0,0C0,10 10,10 10,0", {Op::MoveTo, Op::CurveTo}, {0, 0, 10, 10}},
+      {"M0 0q3 6 6 0", {Op::MoveTo, Op::CurveTo}, {0, 0, 6, 4}},
+      {"M1-2.5.5.5", {Op::MoveTo, Op::LineTo}, {0.5f, -2.5f, 1, 0.5f}},
+      {"  ", {}, {}},
+  };
+  for (const Case& c : cases) {
+    TPathData path = TPathData::Parse(c.text);
+    std::vector<Op> ops;
+    for (const auto& e : path.Elements) ops.push_back(e.op);
+    EXPECT_EQ(ops, c.ops) << c.text;
+    EXPECT_EQ(path.Bounds(), c.bounds) << c.text;
+  }
+
+  // An arc ends exactly where it was told to.
+  TPathData arc = TPathData::Parse("M0 0 A5 5 0 0 1 10 0");
+  ASSERT_FALSE(arc.Elements.empty());
+  EXPECT_EQ(arc.Elements.back().p[2], (TPointF{10, 0}));
+  EXPECT_NEAR(arc.Bounds().Height(), 5, 0.01);  // two quarter turns of radius 5
+}
+
+TEST(PathDataTest, RejectsBadData) {
+  for (const char* bad :
+       {"L", "M 0", "10 10", "M 0 0 X 5", "M 0 0 L 1e999 0", "M0 0 Z 5", "M 0 0 L 5 5 5"}) {
+    EXPECT_THROW(TPathData::Parse(bad), EFmxError) << bad;
+  }
+}
+
+// ---------------------------------------------------------------- user files
+
+class UserFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("velmora-files-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::permissions(dir_ / "locked", std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string Write(const std::string& name, const std::string& content) {
+    std::ofstream(dir_ / name, std::ios::binary) << content;
+    return (dir_ / name).string();
+  }
+  static std::string ErrorOf(const std::string& path, std::size_t limit) {
+    try {
+      platform::ReadUserFile(path, limit);
+    } catch (const EFmxError& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(UserFileTest, ReadsUpToTheLimitAndNamesWhatStopsIt) {
+  std::string file = Write("a.style", "FMX_STYLE 2.5");
+  auto bytes = platform::ReadUserFile(file, 13);  // exactly the limit
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "FMX_STYLE 2.5");
+
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {(dir_ / "missing.style").string(), "does not exist"},
+      {dir_.string(), "is a folder"},
+      {file, "larger than the limit of 12 bytes"},
+      {"", "no file name"},
+  };
+  for (const Case& c : cases) {
+    std::string error = ErrorOf(c.path, 12);
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    if (!c.path.empty()) {
+      EXPECT_NE(error.find(c.path), std::string::npos) << error;
+    }
+  }
+}
+
+TEST_F(UserFileTest, UnreadableFileIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  std::string file = Write("locked", "x");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  EXPECT_NE(ErrorOf(file, 100).find("permission denied"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+TEST(FileDialogTest, FilterPairsAndMissingFolders) {
+  EXPECT_EQ(platform::FileDialogFilter("Style Files|*.style"), "Style Files (*.style)");
+  EXPECT_EQ(platform::FileDialogFilter("Styles|*.style|Pictures|*.png;*.jpg"),
+            "Styles (*.style);;Pictures (*.png *.jpg)");
+  const char* home = std::getenv("HOME");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder("C:\\styles\\Fmx")),
+            std::filesystem::path(home));
+  auto temp = std::filesystem::temp_directory_path();
+  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder(temp.string())),
+            std::filesystem::canonical(temp));
+}
+
+}  // namespace
+}  // namespace fmx

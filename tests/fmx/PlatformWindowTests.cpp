@@ -1,0 +1,190 @@
+// A form's window on Qt: real input, sent through Qt's own event path,
+// arrives at the form as the form expects it.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QTest>
+#include <QWindow>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fmx/Canvas.h"
+#include "fmx/Keys.h"
+#include "fmx/platform/Platform.h"
+#include "fmx/platform/QtWindow.h"
+
+namespace fmx {
+namespace {
+
+std::string At(float x, float y) {
+  return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+}
+
+class TRecordingHost : public platform::IFormWindowHost {
+ public:
+  std::vector<std::string> calls;
+  std::vector<TShiftState> shifts;
+  int paints = 0;
+  bool allowClose = false;
+
+  void HostPaint(TCanvas& canvas, const TRectF&) override {
+    ++paints;
+    TBrush fill(TBrushKind::Solid, TAlphaColors::Red);
+    canvas.FillRect({0, 0, 10, 10}, 0, 0, {}, 1, fill);
+  }
+  void HostResized(int w, int h) override {
+    calls.push_back("resize " + std::to_string(w) + "x" + std::to_string(h));
+  }
+  void HostMoved(int, int) override {}
+  void HostWindowStateChanged(TWindowState s) override {
+    calls.push_back("state " + std::to_string(static_cast<int>(s)));
+  }
+  void HostMouseMove(TShiftState shift, float x, float y) override {
+    Record("move " + At(x, y), shift);
+  }
+  void HostMouseDown(TMouseButton, TShiftState shift, float x, float y, bool dbl) override {
+    Record((dbl ? "dbl " : "down ") + At(x, y), shift);
+  }
+  void HostMouseUp(TMouseButton, TShiftState shift, float x, float y) override {
+    Record("up " + At(x, y), shift);
+  }
+  void HostMouseLeave() override { calls.push_back("leave"); }
+  void HostMouseWheel(TShiftState, float, float, int delta) override {
+    calls.push_back("wheel " + std::to_string(delta));
+  }
+  void HostKeyDown(int key, char32_t ch, TShiftState) override {
+    calls.push_back("keydown " + std::to_string(key) + " " + std::to_string(static_cast<int>(ch)));
+  }
+  void HostKeyUp(int key, char32_t, TShiftState) override {
+    calls.push_back("keyup " + std::to_string(key));
+  }
+  bool HostCloseQuery() override {
+    calls.push_back("closequery");
+    return allowClose;
+  }
+  void HostFocusChanged(bool) override {}
+
+ private:
+  void Record(const std::string& call, TShiftState shift) {
+    calls.push_back(call);
+    shifts.push_back(shift);
+  }
+};
+
+class FormWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = platform::CreateFormWindow(host_);
+    window_->SetBorderless(true);
+    window_->SetClientSize(300, 200);
+    window_->Show();
+    native_ = platform::NativeWindow(*window_);
+    ASSERT_NE(native_, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(native_));
+    platform::ProcessEvents();
+    host_.calls.clear();
+    host_.shifts.clear();
+  }
+
+  TRecordingHost host_;
+  std::unique_ptr<platform::IFormWindow> window_;
+  QWindow* native_ = nullptr;
+};
+
+TEST_F(FormWindowTest, DoubleClickArrivesAsThePressItself) {
+  QTest::mouseMove(native_, QPoint(10, 20));
+  host_.calls.clear();
+  QTest::mouseDClick(native_, Qt::LeftButton, {}, QPoint(10, 20));
+  platform::ProcessEvents();
+  EXPECT_EQ(host_.calls,
+            (std::vector<std::string>{"down 10,20", "up 10,20", "dbl 10,20", "up 10,20"}));
+
+  // Later clicks are single again, and a lone press is not held back for long.
+  host_.calls.clear();
+  host_.shifts.clear();
+  QTest::mouseMove(native_, QPoint(40, 30));
+  QTest::mousePress(native_, Qt::LeftButton, Qt::ShiftModifier, QPoint(40, 30), 1000);
+  platform::ProcessEvents();
+  EXPECT_EQ(host_.calls, (std::vector<std::string>{"move 40,30", "down 40,30"}));
+  ASSERT_EQ(host_.shifts.size(), 2u);
+  EXPECT_TRUE(host_.shifts[1].Has(TShiftState::ssShift));
+  EXPECT_TRUE(host_.shifts[1].Has(TShiftState::ssLeft));
+  EXPECT_FALSE(host_.shifts[1].Has(TShiftState::ssDouble));
+  QTest::mouseRelease(native_, Qt::LeftButton, {}, QPoint(40, 30));
+}
+
+TEST_F(FormWindowTest, KeysWheelAndLeaveReachTheHost) {
+  QTest::keyClick(native_, Qt::Key_A);
+  QTest::keyClick(native_, Qt::Key_Return);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(native_, &leave);
+  EXPECT_EQ(host_.calls, (std::vector<std::string>{"keydown 65 97", "keyup 65", "keydown 13 0",
+                                                   "keyup 13", "leave"}));
+}
+
+TEST_F(FormWindowTest, StateSizeCloseAndCursorGoThroughTheWindow) {
+  window_->SetWindowState(TWindowState::wsMaximized);
+  platform::ProcessEvents();
+  EXPECT_EQ(native_->size(), QSize(1280, 800));  // the whole test screen
+  EXPECT_NE(std::find(host_.calls.begin(), host_.calls.end(), "resize 1280x800"),
+            host_.calls.end());
+  EXPECT_NE(std::find(host_.calls.begin(), host_.calls.end(), "state 2"), host_.calls.end());
+
+  host_.calls.clear();
+  window_->SetWindowState(TWindowState::wsNormal);
+  platform::ProcessEvents();
+  EXPECT_NE(std::find(host_.calls.begin(), host_.calls.end(), "resize 300x200"), host_.calls.end());
+  EXPECT_NE(std::find(host_.calls.begin(), host_.calls.end(), "state 0"), host_.calls.end());
+
+  host_.allowClose = false;
+  native_->close();
+  EXPECT_TRUE(window_->IsVisible());
+  host_.allowClose = true;
+  native_->close();
+  EXPECT_FALSE(window_->IsVisible());
+  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "closequery"), 2);
+
+  window_->SetCursor(crHandPoint);
+  EXPECT_EQ(native_->cursor().shape(), Qt::PointingHandCursor);
+  window_->SetCursor(crSizeWE);
+  EXPECT_EQ(native_->cursor().shape(), Qt::SizeHorCursor);
+}
+
+TEST_F(FormWindowTest, InvalidatingRepaintsThroughTheHost) {
+  host_.paints = 0;
+  window_->Invalidate({0, 0, 50, 50});
+  for (int i = 0; i < 50 && host_.paints == 0; ++i) {
+    platform::ProcessEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GT(host_.paints, 0);
+}
+
+TEST(TimerServiceTest, QtTimersTickAndStopFromTheirOwnTick) {
+  platform::ITimerService* installed = &platform::TimerService();
+  platform::SetTimerService(nullptr);
+  platform::ITimerService& timers = platform::TimerService();
+  int ticks = 0;
+  int id = 0;
+  id = timers.Start(5, [&] {
+    if (++ticks == 2) timers.Stop(id);
+  });
+  EXPECT_NE(id, 0);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (ticks < 2 && std::chrono::steady_clock::now() < deadline) {
+    platform::ProcessEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  // Stopped on its second tick: no third one comes.
+  for (int i = 0; i < 10; ++i) {
+    platform::ProcessEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+  platform::SetTimerService(installed);
+  EXPECT_EQ(ticks, 2);
+}
+
+}  // namespace
+}  // namespace fmx
