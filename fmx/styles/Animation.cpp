@@ -214,6 +214,17 @@ void TAnimation::ApplyTrigger(TControl& instance, const std::string& property) {
     StartDirection(false);
 }
 
+void TAnimation::ApplyTriggerAtOnce(TControl& instance) {
+  if (trigger_.empty() || !TriggerMatches(trigger_, instance)) return;
+  if (running_) {
+    running_ = false;
+    Ticker().Remove(this);
+  }
+  inverse_ = false;
+  Start();
+  Stop();
+}
+
 // ====================================================================== TFloatAnimation
 
 TFloatAnimation::TFloatAnimation(TComponent* owner) : TAnimation(owner) {}

@@ -66,6 +66,9 @@ class TAnimation : public TFmxObject {
   TNotifyEvent OnFinish;
 
   void ApplyTrigger(TControl& instance, const std::string& property) override;
+  // A fresh look takes the state its control is in without animating: an
+  // animation whose Trigger matches jumps to its end.
+  void ApplyTriggerAtOnce(TControl& instance);
 
   // Advances every running animation by one frame (the ticker calls it; tests
   // may too).

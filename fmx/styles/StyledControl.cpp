@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fmx/Effect.h"
 #include "fmx/Form.h"
 #include "fmx/shapes/Text.h"
+#include "fmx/styles/Animation.h"
 #include "fmx/styles/StyleBook.h"
 #include "fmx/styles/StyleManager.h"
 
@@ -18,6 +20,43 @@ constexpr int kMaxLookDepth = 8;
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
+}
+
+// The state names a trigger text tests ("IsMouseOver=true;IsPressed=false").
+std::vector<std::string> TriggerProperties(const std::string& trigger) {
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= trigger.size()) {
+    size_t end = trigger.find(';', start);
+    if (end == std::string::npos) end = trigger.size();
+    std::string part = trigger.substr(start, end - start);
+    size_t eq = part.find('=');
+    if (eq != std::string::npos) {
+      std::string name = part.substr(0, eq);
+      name.erase(0, name.find_first_not_of(" \t"));
+      name.erase(name.find_last_not_of(" \t") + 1);
+      if (!name.empty()) names.push_back(name);
+    }
+    start = end + 1;
+  }
+  return names;
+}
+
+// Brings a fresh look to the control's current states: effects switch as
+// their triggers say, animations whose trigger holds jump to their end.
+void SyncTriggers(TFmxObject& node, TControl& instance) {
+  for (TFmxObject* child : std::vector<TFmxObject*>(node.Children())) {
+    if (auto* effect = dynamic_cast<TEffect*>(child)) {
+      for (const std::string& p : TriggerProperties(effect->Trigger()))
+        effect->ApplyTrigger(instance, p);
+      for (const std::string& p : TriggerProperties(effect->TriggerInverse()))
+        effect->ApplyTrigger(instance, p);
+    } else if (auto* animation = dynamic_cast<TAnimation*>(child)) {
+      animation->ApplyTriggerAtOnce(instance);
+    }
+    // Styled controls inside the look follow their own states.
+    if (!dynamic_cast<TStyledControl*>(child)) SyncTriggers(*child, instance);
+  }
 }
 
 }  // namespace
@@ -113,6 +152,7 @@ void TStyledControl::ApplyStyleLookup() {
   styleApplied_ = true;
   styledForm_ = form;
   ApplyStyle();
+  if (styleObject_) SyncTriggers(*styleObject_, *this);
   DoApplyStyleLookup();
   Repaint();
 }
