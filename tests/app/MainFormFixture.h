@@ -1,0 +1,109 @@
+// The real main window, read from its real layouts, driven through the
+// form's own pointer dispatch and the manual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/uMain.h"
+#include "fmx/Application.h"
+#include "support/TestEnvironment.h"
+#include "titlebar/uTitleBar.h"
+
+// Reaches the title bar's private state; the class names it as a friend.
+class TTitleBarProbe {
+ public:
+  explicit TTitleBarProbe(TfraTitleBar& frame) : f(frame) {}
+
+  const std::string& StyleN() const { return f.f_StyleN; }
+  void SetStyleN(const std::string& s) { f.f_StyleN = s; }
+  bool MenuShown() const { return f.f_子菜单显示; }
+  bool MouseLeft() const { return f.f_MouseLeave; }
+  void SetMouseLeft(bool v) { f.f_MouseLeave = v; }
+  bool MouseDowned() const { return f.f_MouseDowned; }
+  fmx::TPointF MouseDownPosition() const { return f.f_MouseDownPosition; }
+  fmx::TControl* Captured() const { return f.f_HoveredControl.Get(); }
+  const fmx::TNotifyEvent& SavedClick() const { return f.f_SavedClickEvent; }
+  const fmx::TNotifyEvent& SavedLeave() const { return f.f_SavedMouseLeaveEvent; }
+  fmx::TRectangle* Bar() const { return f.f_主菜单高亮显示条.get(); }
+  const fmx::TBrush& HighlightFill() const { return *f.f_子菜单高亮背景颜色; }
+  const fmx::TStrokeBrush& HighlightStroke() const { return *f.f_子菜单高亮边框颜色; }
+  const fmx::TBrush& StandardFill() const { return *f.f_子菜单标准背景颜色; }
+  const fmx::TStrokeBrush& StandardStroke() const { return *f.f_子菜单标准边框颜色; }
+
+  fmx::TAlphaColor ChangeAlpha(fmx::TAlphaColor c, float o) const {
+    return f.__KF_更改颜色透明度(c, o);
+  }
+  void HideAll() { f.__KF_隐藏全部子菜单(); }
+  void RepaintHost() { f.__KF_重画窗体清除多级菜单的残影(); }
+
+  // The handlers the frame attaches in code, as slots to compare with.
+  fmx::TNotifyEvent ItemClick() const { return {&f, &TfraTitleBar::__KF_子菜单_OnClick}; }
+  fmx::TNotifyEvent MenuEnter() const { return {&f, &TfraTitleBar::__KF_菜单_OnMouseEnter}; }
+  fmx::TNotifyEvent MenuLeave() const { return {&f, &TfraTitleBar::__KF_菜单_OnMouseLeave}; }
+  fmx::TMouseEvent MenuDown() const { return {&f, &TfraTitleBar::__KF_主菜单_OnMouseDown}; }
+  fmx::TNotifyEvent HookedClick() const {
+    return {&f, &TfraTitleBar::__KF_HoveredControlCustomer_Click};
+  }
+  fmx::TNotifyEvent HookedLeave() const {
+    return {&f, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave};
+  }
+  fmx::TNotifyEvent CaptionStyle() const {
+    return {&f, &TfraTitleBar::__KF_Label_MinMaxClose_OnApplyStyleLookup};
+  }
+  fmx::TNotifyEvent CaptionClick() const {
+    return {&f, &TfraTitleBar::__KF_Label_MinMaxClose_OnClick};
+  }
+  fmx::TNotifyEvent CaptionEnter() const {
+    return {&f, &TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseEnter};
+  }
+  fmx::TNotifyEvent CaptionLeave() const {
+    return {&f, &TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseLeave};
+  }
+
+ private:
+  TfraTitleBar& f;
+};
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterMainForm();
+    form = new TfrmMain(&fmx::Application());
+    bar = form->fraTitleBar;
+    ASSERT_NE(bar, nullptr);
+    probe = std::make_unique<TTitleBarProbe>(*bar);
+  }
+  void TearDown() override {
+    probe.reset();
+    delete form;
+  }
+
+  // Form coordinates of a control's centre (or of a point inside it).
+  static fmx::TPointF At(const fmx::TControl& c, float fx = 0.5f, float fy = 0.5f) {
+    return c.LocalToAbsolute({c.Width() * fx, c.Height() * fy});
+  }
+
+  void MoveTo(fmx::TPointF p) { form->MouseMove({}, p.X, p.Y); }
+  void MoveTo(const fmx::TControl& c) { MoveTo(At(c)); }
+  void Press(fmx::TPointF p, fmx::TMouseButton b = fmx::TMouseButton::mbLeft) {
+    form->MouseMove({}, p.X, p.Y);
+    form->MouseDown(b, {}, p.X, p.Y);
+  }
+  void Release(fmx::TPointF p, fmx::TMouseButton b = fmx::TMouseButton::mbLeft) {
+    form->MouseUp(b, {}, p.X, p.Y);
+  }
+  void Click(fmx::TPointF p) {
+    Press(p);
+    Release(p);
+  }
+  void Click(const fmx::TControl& c) { Click(At(c)); }
+  void Press(const fmx::TControl& c) { Press(At(c)); }
+  // One period of the menu timer.
+  static void Tick() { test::Timers().Advance(100); }
+
+  TfrmMain* form = nullptr;
+  TfraTitleBar* bar = nullptr;
+  std::unique_ptr<TTitleBarProbe> probe;
+};

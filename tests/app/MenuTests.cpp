@@ -1,0 +1,524 @@
+// The cascading menus, driven by pointer events and timer ticks.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainFormFixture.h"
+
+using namespace fmx;
+
+namespace {
+
+// Stands in for a control's own handlers to see when and how they run.
+class TRecorder : public TObject {
+ public:
+  void Leave(TObject* sender) {
+    log.push_back("leave");
+    senders.push_back(sender);
+    next_leave(sender);
+  }
+  void Clicked(TObject* sender) {
+    log.push_back("click");
+    senders.push_back(sender);
+    next_click(sender);
+    if (after_click) after_click();
+  }
+  void Throw(TObject*) { throw EFmxError("handler failed"); }
+
+  std::vector<std::string> log;
+  std::vector<TObject*> senders;
+  TNotifyEvent next_leave;
+  TNotifyEvent next_click;
+  std::function<void()> after_click;
+};
+
+class Menus : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    form->EnsureStyled();
+  }
+  void Recreate() {
+    TearDown();
+    test::ResetEnvironment();
+    SetUp();
+  }
+  // Every control of the window that carries the hooked click now.
+  std::vector<TControl*> Hooked() const {
+    std::vector<TControl*> out;
+    std::function<void(const TComponent&)> walk = [&](const TComponent& owner) {
+      for (TComponent* c : owner.Components()) {
+        if (auto* control = dynamic_cast<TControl*>(c);
+            control && (control->OnClick == probe->HookedClick() ||
+                        control->OnMouseLeave == probe->HookedLeave()))
+          out.push_back(control);
+        walk(*c);
+      }
+    };
+    walk(*form);
+    return out;
+  }
+  static int Arrows(const TControl& item) {
+    int n = 0;
+    for (TFmxObject* c : item.Children()) n += dynamic_cast<TText*>(c) != nullptr;
+    return n;
+  }
+  static bool Highlighted(const TRectangle& item) { return item.Fill().Color() == 0x33708090u; }
+  // A point on a panel's border, left of its items.
+  static TPointF Border(const TControl& panel) {
+    return panel.LocalToAbsolute({1, panel.Height() / 2});
+  }
+  TPointF Background() const { return {600, 300}; }  // only lay1 takes the pointer there
+};
+
+TEST_F(Menus, StateMachineThroughDispatchAndTicks) {
+  TRectangle* save = bar->rect_ITEM_FileSave;
+  TRectangle* exit = bar->rect_ITEM_FileExit;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool shown;
+    bool timer;
+    TControl* captured;
+  };
+  const std::vector<Step> steps = {
+      {"closed: press 文件", [&] { Click(*bar->lblFile); }, true, true, nullptr},
+      {"open, watching: tick on a label", [&] { Tick(); }, true, true, nullptr},
+      {"tick on an opener item",
+       [&] {
+         MoveTo(*bar->rect_ITEM_FileOpen);
+         Tick();
+       },
+       true, true, nullptr},
+      {"click on an opener item", [&] { Click(*bar->rect_ITEM_FileOpen); }, true, true, nullptr},
+      {"tick on a panel border",
+       [&] {
+         MoveTo(Border(*bar->rect_SMBG_File));
+         Tick();
+       },
+       true, true, nullptr},
+      {"tick on a leaf captures it",
+       [&] {
+         MoveTo(*save);
+         Tick();
+       },
+       true, false, save},
+      {"no tick while captured",
+       [&] {
+         Tick();
+         Tick();
+       },
+       true, false, save},
+      {"open, captured: leave", [&] { MoveTo(*exit); }, true, true, nullptr},
+      {"tick captures the next leaf", [&] { Tick(); }, true, false, exit},
+      {"open, captured: click", [&] { Click(*exit); }, false, false, nullptr},
+      {"closed: press 文件 again", [&] { Click(*bar->lblFile); }, true, true, nullptr},
+      {"open, watching: click a leaf early", [&] { Click(*save); }, false, true, nullptr},
+      {"closed, watching: press 编辑", [&] { Click(*bar->lblEdit); }, true, true, nullptr},
+      {"open, watching: press 编辑", [&] { Click(*bar->lblEdit); }, false, true, nullptr},
+      {"closed, watching: tick on the background",
+       [&] {
+         MoveTo(Background());
+         Tick();
+       },
+       false, false, form->lay1},
+      {"closed, captured: leave", [&] { MoveTo(*bar->lblHelp); }, false, false, nullptr},
+      {"no tick runs when stopped",
+       [&] {
+         MoveTo(Background());
+         Tick();
+       },
+       false, false, nullptr},
+      {"closed: press 帮助 twice",
+       [&] {
+         Click(*bar->lblHelp);
+         Click(*bar->lblHelp);
+       },
+       false, true, nullptr},
+      {"closed, watching: capture the background",
+       [&] {
+         MoveTo(Background());
+         Tick();
+       },
+       false, false, form->lay1},
+      {"closed, captured: click", [&] { Click(Background()); }, false, false, nullptr},
+  };
+
+  // The slots a control had before its capture, to check they come back.
+  TControl* last = nullptr;
+  TNotifyEvent lastClick, lastLeave;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const bool wasCaptured = !Hooked().empty();
+    const TNotifyEvent click = s.captured ? s.captured->OnClick : TNotifyEvent();
+    const TNotifyEvent leave = s.captured ? s.captured->OnMouseLeave : TNotifyEvent();
+
+    s.act();
+
+    EXPECT_EQ(probe->MenuShown(), s.shown);
+    EXPECT_EQ(bar->tmrMenu->Enabled(), s.timer);
+    const std::vector<TControl*> hooked = Hooked();
+    if (s.captured) {
+      ASSERT_EQ(hooked, std::vector<TControl*>{s.captured});
+      EXPECT_EQ(probe->Captured(), s.captured);
+      EXPECT_EQ(s.captured->OnClick, probe->HookedClick());
+      EXPECT_EQ(s.captured->OnMouseLeave, probe->HookedLeave());
+      if (!wasCaptured) {
+        EXPECT_EQ(form->GetHovered(), s.captured);
+        EXPECT_EQ(probe->SavedClick(), click);
+        EXPECT_EQ(probe->SavedLeave(), leave);
+        last = s.captured;
+        lastClick = click;
+        lastLeave = leave;
+      }
+    } else {
+      EXPECT_TRUE(hooked.empty());
+      if (wasCaptured) {
+        EXPECT_EQ(last->OnClick, lastClick);
+        EXPECT_EQ(last->OnMouseLeave, lastLeave);
+      }
+    }
+  }
+}
+
+TEST_F(Menus, OpenCopyFromEndToEnd) {
+  TRectangle* open = bar->rect_ITEM_FileOpen;
+  TRectangle* copy = bar->rect_ITEM_OpenCopy;
+
+  // 1. A press on 文件 opens its panel under the label and marks its openers.
+  long long paints = form->InvalidateCount();
+  Click(*bar->lblFile);
+  EXPECT_TRUE(probe->MenuShown());
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+  EXPECT_EQ(bar->rect_SMBG_File->Parent(), bar->lblFile);
+  EXPECT_EQ(bar->rect_SMBG_File->Position().Point(), TPointF(0, bar->lblFile->Height()));
+  EXPECT_TRUE(bar->rect_SMBG_File->Visible());
+  EXPECT_EQ(Arrows(*open), 1);
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_FileNew), 1);
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_FileSave), 0);
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_FileExit), 0);
+  EXPECT_GT(form->InvalidateCount(), paints);
+
+  // 2. Entering 打开 highlights it and opens its panel to its right.
+  MoveTo(*open);
+  EXPECT_TRUE(Highlighted(*open));
+  TRectangle* sub = bar->rect_SMBG_FileOpen;
+  EXPECT_TRUE(sub->Visible());
+  EXPECT_EQ(sub->Parent(), bar->rect_SMBG_File);
+  EXPECT_EQ(sub->Position().Point(),
+            TPointF(open->Width() + open->Position().X() - 1, open->Position().Y()));
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_OpenCut), 1);
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_OpenDel), 1);
+  EXPECT_EQ(Arrows(*copy), 0);
+
+  // 3. Resting on 打开-复制: the tick captures it and stops.
+  MoveTo(*copy);
+  EXPECT_TRUE(Highlighted(*copy));
+  EXPECT_FALSE(Highlighted(*open));
+  TRecorder own;
+  own.next_leave = copy->OnMouseLeave;
+  own.next_click = copy->OnClick;
+  copy->OnMouseLeave = TNotifyEvent(&own, &TRecorder::Leave);
+  copy->OnClick = TNotifyEvent(&own, &TRecorder::Clicked);
+  Tick();
+  ASSERT_EQ(probe->Captured(), copy);
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+
+  // 4. The click closes everything, puts the slots back, then runs the
+  // item's own leave and click, and repaints last.
+  long long paintsAfterOwnClick = 0;
+  own.after_click = [&] { paintsAfterOwnClick = form->InvalidateCount(); };
+  Click(*copy);
+  EXPECT_EQ(own.log, (std::vector<std::string>{"leave", "click"}));
+  EXPECT_EQ(own.senders, (std::vector<TObject*>{copy, copy}));
+  EXPECT_EQ(copy->OnMouseLeave, TNotifyEvent(&own, &TRecorder::Leave));
+  EXPECT_EQ(copy->OnClick, TNotifyEvent(&own, &TRecorder::Clicked));
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+  EXPECT_FALSE(probe->Bar()->Visible());
+  for (TRectangle* p : {bar->rect_SMBG_File, sub}) EXPECT_FALSE(p->Visible());
+  EXPECT_FALSE(Highlighted(*copy));  // the item's own leave gave it the standard look
+  EXPECT_EQ(copy->Fill().Kind(), TBrushKind::None);
+  EXPECT_GT(form->InvalidateCount(), paintsAfterOwnClick);
+  EXPECT_EQ(probe->StyleN(), "submenusitemtyle");
+}
+
+TEST_F(Menus, ArrowMarkersAreMadeOnceWhenTheirPanelShows) {
+  for (int i = 0; i < 3; ++i) Click(*bar->lblFile);  // open, close, open
+  TRectangle* open = bar->rect_ITEM_FileOpen;
+  ASSERT_EQ(Arrows(*open), 1);
+  auto* arrow = dynamic_cast<TText*>(open->Children().back());
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->Owner(), open);
+  EXPECT_EQ(arrow->Align(), TAlignLayout::MostRight);
+  EXPECT_EQ(arrow->Text(), "4");
+  EXPECT_EQ(arrow->TextSettings().Font().Family, "Webdings");
+  EXPECT_EQ(arrow->TextSettings().Font().Size, 16);
+  EXPECT_EQ(arrow->TextSettings().FontColor(), TAlphaColors::White);
+  EXPECT_FALSE(arrow->HitTest());
+  EXPECT_TRUE(arrow->Locked());
+  EXPECT_TRUE(arrow->Visible());
+  // Items of panels never shown have none yet.
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_OpenCut), 0);
+  // The press over the item still reaches the item, not the marker.
+  MoveTo(At(*arrow));
+  EXPECT_EQ(form->GetHovered(), open);
+}
+
+TEST_F(Menus, PanelsFollowThePointerAcrossTheLabelsOnlyWhileOpen) {
+  // Closed: the highlight bar follows, no panel opens, leaving hides it.
+  for (TLabel* l : {bar->lblFile, bar->lblEdit, bar->lblHelp}) {
+    MoveTo(*l);
+    EXPECT_EQ(probe->Bar()->Parent(), l);
+    EXPECT_TRUE(probe->Bar()->Visible());
+  }
+  EXPECT_FALSE(bar->rect_SMBG_Help->Visible());
+  MoveTo(Background());
+  EXPECT_FALSE(probe->Bar()->Visible());
+
+  // Open: each label entered shows its own panel, every other one hidden.
+  Click(*bar->lblFile);
+  MoveTo(*bar->rect_ITEM_FileOpen);
+  const struct {
+    TLabel* label;
+    TRectangle* panel;
+  } path[] = {{bar->lblEdit, bar->rect_SMBG_Edit},
+              {bar->lblHelp, bar->rect_SMBG_Help},
+              {bar->lblFile, bar->rect_SMBG_File}};
+  for (const auto& p : path) {
+    MoveTo(*p.label);
+    EXPECT_EQ(probe->Bar()->Parent(), p.label);
+    EXPECT_EQ(p.panel->Parent(), p.label);
+    int shown = 0;
+    for (TComponent* c : bar->Components())
+      if (auto* r = dynamic_cast<TRectangle*>(c); r && r->StyleName() == "submenubackgroundstyle")
+        shown += r->Visible();
+    EXPECT_EQ(shown, 1) << p.label->Name();
+    EXPECT_TRUE(p.panel->Visible());
+  }
+  // Leaving a label while open keeps the bar.
+  MoveTo(Background());
+  EXPECT_TRUE(probe->Bar()->Visible());
+  // A press while open closes; it does not switch.
+  Click(*bar->lblEdit);
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->rect_SMBG_Edit->Visible());
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+  EXPECT_TRUE(probe->Bar()->Visible());  // until the pointer leaves the label
+  MoveTo(Background());
+  EXPECT_FALSE(probe->Bar()->Visible());
+}
+
+TEST_F(Menus, SiblingPanelsGiveWayAndDeeperOnesReturnWithTheirParent) {
+  Click(*bar->lblFile);
+  MoveTo(*bar->rect_ITEM_FileOpen);
+  MoveTo(*bar->rect_ITEM_OpenCut);
+  TRectangle* cutAbout = bar->rect_SMBG_CutAbout;
+  ASSERT_TRUE(cutAbout->Visible());
+  EXPECT_EQ(cutAbout->Parent(), bar->rect_SMBG_FileOpen);
+
+  // 新建 hides the panel 打开 opened, not the one inside it.
+  MoveTo(*bar->rect_ITEM_FileNew);
+  EXPECT_FALSE(bar->rect_SMBG_FileOpen->Visible());
+  EXPECT_TRUE(bar->rect_SMBG_FileNew->Visible());
+  EXPECT_TRUE(cutAbout->Visible());
+
+  // Back on 打开: its panel shows again, with the deeper one still open.
+  MoveTo(*bar->rect_ITEM_FileOpen);
+  EXPECT_TRUE(bar->rect_SMBG_FileOpen->Visible());
+  EXPECT_FALSE(bar->rect_SMBG_FileNew->Visible());
+  EXPECT_TRUE(cutAbout->Visible());
+  EXPECT_FALSE(Highlighted(*bar->rect_ITEM_FileNew));
+
+  // Hiding everything hides moved panels too and leaves them where they are.
+  probe->HideAll();
+  EXPECT_FALSE(cutAbout->Visible());
+  EXPECT_EQ(cutAbout->Parent(), bar->rect_SMBG_FileOpen);
+  EXPECT_EQ(probe->StyleN(), "submenusitemtyle");
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_FileOpen), 1);
+}
+
+TEST_F(Menus, HidingAllPanelsRepaintsEvenWhenNoneIsShown) {
+  probe->SetStyleN("");
+  const long long before = form->InvalidateCount();
+  probe->HideAll();
+  EXPECT_GT(form->InvalidateCount(), before);
+  EXPECT_EQ(probe->StyleN(), "submenusitemtyle");
+  EXPECT_EQ(probe->Bar()->Parent(), nullptr);
+}
+
+TEST_F(Menus, AnEarlyLeaveStopsTheOpeningPress) {
+  probe->SetMouseLeft(true);
+  probe->MenuDown()(bar->lblFile, TMouseButton::mbLeft, {}, 0, 0);
+  EXPECT_TRUE(probe->MenuShown());
+  EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_FileOpen), 0);
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+  probe->MenuDown()(bar->lblFile, TMouseButton::mbRight, {}, 0, 0);
+  EXPECT_FALSE(probe->MenuShown());
+}
+
+TEST_F(Menus, ALeafClickedBeforeTheFirstTickIsCapturedHiddenThenReleased) {
+  TRectangle* save = bar->rect_ITEM_FileSave;
+  Click(*bar->lblFile);
+  Click(*save);
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+  EXPECT_FALSE(probe->Bar()->Visible());
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+  EXPECT_TRUE(Highlighted(*save));  // until the pointer leaves it
+
+  // The form still reports the hidden item as hovered.
+  Tick();
+  EXPECT_EQ(probe->Captured(), save);
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+  MoveTo(Background());
+  EXPECT_FALSE(Highlighted(*save));
+  EXPECT_EQ(save->OnClick, probe->ItemClick());
+  EXPECT_EQ(save->OnMouseLeave, probe->MenuLeave());
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+}
+
+TEST_F(Menus, WhatATickCaptures) {
+  const struct {
+    const char* what;
+    std::function<TPointF()> where;
+    std::function<TControl*()> captured;  // null: nothing
+  } cases[] = {
+      {"main menu label", [&] { return At(*bar->lblFile); }, nullptr},
+      {"panel border", [&] { return Border(*bar->rect_SMBG_File); }, nullptr},
+      {"opener item", [&] { return At(*bar->rect_ITEM_FileNew); }, nullptr},
+      {"leaf item", [&] { return At(*bar->rect_ITEM_FileExit); },
+       [&] { return bar->rect_ITEM_FileExit; }},
+      {"caption button", [&] { return At(*bar->lblMinBtn); }, [&] { return bar->lblMinBtn; }},
+      {"avatar", [&] { return At(*bar->rectUserImage); }, [&] { return bar->rectUserImage; }},
+      {"caption strip",
+       [&] {
+         return TPointF{400, 10};
+       },
+       [&] { return bar->layTitleBar; }},
+      {"host button", [&] { return At(*form->btn1); }, [&] { return form->btn1; }},
+      {"background", [&] { return Background(); }, [&] { return form->lay1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Recreate();
+    Click(*bar->lblFile);
+    MoveTo(c.where());
+    for (int i = 0; i < 5; ++i) Tick();  // however long it rests
+    TControl* expected = c.captured ? c.captured() : nullptr;
+    EXPECT_EQ(Hooked(), expected ? std::vector<TControl*>{expected} : std::vector<TControl*>{});
+    EXPECT_EQ(bar->tmrMenu->Enabled(), expected == nullptr);
+  }
+}
+
+TEST_F(Menus, HostButtonClickClosesTheMenusOnlyOnceCaptured) {
+  Click(*bar->lblFile);
+  // Before the first tick: only the button's own click.
+  Click(*form->btn1);
+  EXPECT_EQ(test::Dialogs().requests.size(), 1u);
+  EXPECT_TRUE(probe->MenuShown());
+  EXPECT_TRUE(bar->rect_SMBG_File->Visible());
+
+  // Captured: the menus close, then the button's own click runs, with the
+  // button as sender.
+  TRecorder own;
+  own.next_click = form->btn1->OnClick;
+  form->btn1->OnClick = TNotifyEvent(&own, &TRecorder::Clicked);
+  Tick();
+  ASSERT_EQ(probe->Captured(), form->btn1);
+  Click(*form->btn1);
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+  EXPECT_EQ(own.senders, std::vector<TObject*>{form->btn1});
+  EXPECT_EQ(test::Dialogs().requests.size(), 2u);
+  EXPECT_EQ(form->btn1->OnClick, TNotifyEvent(&own, &TRecorder::Clicked));
+}
+
+TEST_F(Menus, CapturedCaptionButtons) {
+  TLabel* min = bar->lblMinBtn;
+  Click(*bar->lblFile);
+  MoveTo(*min);
+  EXPECT_TRUE(bar->InnerGlowEffect->Enabled());
+  Tick();
+  ASSERT_EQ(probe->Captured(), min);
+  // Leaving it releases the capture without the button's own leave: the
+  // glow stays on this time and goes off on later leaves.
+  MoveTo(Background());
+  EXPECT_TRUE(bar->InnerGlowEffect->Enabled());
+  EXPECT_EQ(min->OnMouseLeave, probe->CaptionLeave());
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+  MoveTo(*min);
+  MoveTo(Background());
+  EXPECT_FALSE(bar->InnerGlowEffect->Enabled());
+
+  // The close button: the menus close, then its leave, then its click.
+  TLabel* close = bar->lblCloseBtn;
+  MoveTo(*close);
+  Tick();
+  ASSERT_EQ(probe->Captured(), close);
+  Click(*close);
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+  EXPECT_FALSE(bar->InnerGlowEffect->Enabled());
+  EXPECT_TRUE(form->IsClosed());
+}
+
+TEST_F(Menus, LeavingCapturedControls) {
+  // The avatar keeps its picture and stroke.
+  Click(*bar->lblFile);
+  MoveTo(*bar->rectUserImage);
+  Tick();
+  ASSERT_EQ(probe->Captured(), bar->rectUserImage);
+  MoveTo(Border(*bar->rect_SMBG_File));
+  EXPECT_EQ(bar->rectUserImage->Fill().Kind(), TBrushKind::Bitmap);
+  EXPECT_EQ(bar->rectUserImage->Stroke().Kind(), TBrushKind::None);
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+
+  // A captured leaf gets its standard look and its own handlers back; its
+  // own leave does not run for this leave.
+  TRectangle* exit = bar->rect_ITEM_FileExit;
+  MoveTo(*exit);
+  Tick();
+  ASSERT_EQ(probe->Captured(), exit);
+  probe->SetMouseLeft(false);
+  MoveTo(Border(*bar->rect_SMBG_File));
+  EXPECT_FALSE(Highlighted(*exit));
+  EXPECT_EQ(exit->Fill().Kind(), TBrushKind::None);
+  EXPECT_EQ(exit->OnClick, probe->ItemClick());
+  EXPECT_EQ(exit->OnMouseLeave, probe->MenuLeave());
+  EXPECT_FALSE(probe->MouseLeft());
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+}
+
+TEST_F(Menus, ThePointerOutsideTheWindowCapturesNothing) {
+  Click(*bar->lblFile);
+  form->MouseLeave();
+  EXPECT_EQ(form->GetHovered(), nullptr);
+  for (int i = 0; i < 10; ++i) Tick();
+  EXPECT_TRUE(Hooked().empty());
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+  EXPECT_TRUE(test::UnhandledErrors().empty());
+}
+
+TEST_F(Menus, ARepaintFollowsAFailingPassedOnHandler) {
+  TRecorder own;
+  form->btn1->OnClick = TNotifyEvent(&own, &TRecorder::Throw);
+  Click(*bar->lblFile);
+  MoveTo(*form->btn1);
+  Tick();
+  ASSERT_EQ(probe->Captured(), form->btn1);
+  const long long before = form->InvalidateCount();
+  Click(*form->btn1);
+  ASSERT_EQ(test::UnhandledErrors().size(), 1u);
+  EXPECT_EQ(test::UnhandledErrors()[0], "handler failed");
+  EXPECT_GT(form->InvalidateCount(), before);
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+  EXPECT_EQ(form->btn1->OnClick, TNotifyEvent(&own, &TRecorder::Throw));
+  // The program runs on: the menus open again.
+  Click(*bar->lblFile);
+  EXPECT_TRUE(bar->rect_SMBG_File->Visible());
+}
+
+}  // namespace
