@@ -207,10 +207,10 @@ void TScrollBar::DoMouseDown(TMouseButton button, TShiftState shift, float x, fl
   ShowHoldState();
   if (hold_ == THold::Thumb) return;
   RepeatHeld();
-  int elapsed = 0;
-  repeat_.Start(RepeatIntervalMs, [this, elapsed]() mutable {
-    elapsed += RepeatIntervalMs;
-    if (elapsed >= RepeatDelayMs) RepeatHeld();
+  heldMs_ = 0;
+  repeat_.Start(RepeatIntervalMs, [this] {
+    heldMs_ += RepeatIntervalMs;
+    if (heldMs_ >= RepeatDelayMs) RepeatHeld();
   });
 }
 

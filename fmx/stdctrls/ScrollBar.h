@@ -98,6 +98,7 @@ class TScrollBar : public TStyledControl {
   THold hold_ = THold::None;
   float holdAt_ = 0;  // pointer position along the bar while paging
   float grab_ = 0;    // pointer offset into the thumb while dragging
+  int heldMs_ = 0;    // how long the arrow or the track has been held
   TControlTimer repeat_;
 };
 

@@ -1,0 +1,648 @@
+// The standard controls, driven the way a person drives them: through the
+// form's pointer and key dispatch at form coordinates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "fmx/Dialogs.h"
+#include "fmx/Form.h"
+#include "fmx/Keys.h"
+#include "fmx/platform/Platform.h"
+#include "fmx/stdctrls/CheckBox.h"
+#include "fmx/stdctrls/Edit.h"
+#include "fmx/stdctrls/Expander.h"
+#include "fmx/stdctrls/ListBox.h"
+#include "fmx/stdctrls/Panel.h"
+#include "fmx/stdctrls/RadioButton.h"
+#include "fmx/stdctrls/ScrollBar.h"
+#include "fmx/stdctrls/SearchEditButton.h"
+#include "fmx/stdctrls/Selection.h"
+#include "fmx/stdctrls/Switch.h"
+#include "fmx/stdctrls/TrackBar.h"
+
+using namespace fmx;
+
+namespace {
+
+// Counts the notifications it is given.
+class TCounter : public TObject {
+ public:
+  void Notify(TObject*) { ++calls; }
+  TNotifyEvent Slot() { return TNotifyEvent(this, &TCounter::Notify); }
+  int calls = 0;
+};
+
+TPointF Centre(const TRectF& r) {
+  return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+class StdCtrlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = new TForm(nullptr);
+    form->SetClientSize(800, 600);
+  }
+  void TearDown() override { delete form; }
+
+  template <class T>
+  T* Add(float x, float y, float w = 0, float h = 0, TFmxObject* parent = nullptr) {
+    auto* c = new T(form);
+    c->SetParent(parent ? parent : form);
+    c->SetBounds(x, y, w > 0 ? w : c->Width(), h > 0 ? h : c->Height());
+    return c;
+  }
+
+  // A point given in a control's own coordinates, in the form's.
+  static TPointF At(const TControl& c, TPointF local) { return c.LocalToAbsolute(local); }
+
+  void Press(TPointF p, TShiftState shift = {}) {
+    form->MouseMove(shift, p.X, p.Y);
+    form->MouseDown(TMouseButton::mbLeft, shift, p.X, p.Y);
+  }
+  void Release(TPointF p, TShiftState shift = {}) {
+    form->MouseUp(TMouseButton::mbLeft, shift, p.X, p.Y);
+  }
+  void Click(TPointF p, TShiftState shift = {}) {
+    Press(p, shift);
+    Release(p, shift);
+  }
+  // Press, move there in a few steps, release.
+  void Drag(TPointF from, TPointF to) {
+    Press(from);
+    for (int i = 1; i <= 4; ++i) {
+      float t = i / 4.0f;
+      form->MouseMove({}, from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t);
+    }
+    Release(to);
+  }
+  void Key(int key, char32_t ch = 0, unsigned shift = 0) {
+    TShiftState s;
+    s.Bits = shift;
+    form->KeyDown(key, ch, s);
+  }
+  void Type(const std::u32string& text) {
+    for (char32_t c : text) Key(0, c);
+  }
+
+  TForm* form = nullptr;
+};
+
+constexpr unsigned kShift = TShiftState::ssShift;
+constexpr unsigned kCtrl = TShiftState::ssCtrl;
+
+// ---------------------------------------------------------------- check box, radio, switch
+
+TEST_F(StdCtrlsTest, CheckBoxTogglesOnClickAndOnSpace) {
+  auto* chk = Add<TCheckBox>(10, 10);
+  TCounter changes;
+  chk->OnChange = changes.Slot();
+  TPointF p = At(*chk, {10, chk->Height() / 2});
+
+  Click(p);
+  EXPECT_TRUE(chk->IsChecked());
+  EXPECT_EQ(form->Focused(), chk);
+  Click(p);
+  EXPECT_FALSE(chk->IsChecked());
+  Key(vkSpace, U' ');
+  EXPECT_TRUE(chk->IsChecked());
+  EXPECT_EQ(changes.calls, 3);
+  EXPECT_EQ(chk->TriggerState("IsChecked"), std::optional<bool>(true));
+
+  // A press that leaves the box before the release is no click.
+  Press(p);
+  Release({p.X + 300, p.Y});
+  EXPECT_TRUE(chk->IsChecked());
+}
+
+TEST_F(StdCtrlsTest, RadioButtonsKeepOneCheckedPerGroup) {
+  // r1, r2: no group name, same parent. r3: no group name, another parent.
+  // g1, g2: group "g" on different parents of the same form.
+  auto* panel = Add<TPanel>(300, 0, 300, 200);
+  auto* r1 = Add<TRadioButton>(10, 10);
+  auto* r2 = Add<TRadioButton>(10, 40);
+  auto* r3 = Add<TRadioButton>(10, 10, 0, 0, panel);
+  auto* g1 = Add<TRadioButton>(10, 70);
+  auto* g2 = Add<TRadioButton>(10, 40, 0, 0, panel);
+  g1->SetGroupName("g");
+  g2->SetGroupName("g");
+  std::vector<TRadioButton*> all{r1, r2, r3, g1, g2};
+
+  struct TStep {
+    TRadioButton* clicked;
+    std::vector<bool> checked;  // r1, r2, r3, g1, g2 afterwards
+  };
+  const TStep steps[] = {
+      {r1, {true, false, false, false, false}},
+      {r2, {false, true, false, false, false}},
+      {r3, {false, true, true, false, false}},
+      {g1, {false, true, true, true, false}},
+      {g2, {false, true, true, false, true}},
+      {g2, {false, true, true, false, true}},  // a checked radio stays checked
+      {r1, {true, false, true, false, true}},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    Click(At(*steps[i].clicked, {8, 9}));
+    for (size_t k = 0; k < all.size(); ++k)
+      EXPECT_EQ(all[k]->IsChecked(), steps[i].checked[k]) << "step " << i << ", radio " << k;
+  }
+}
+
+TEST_F(StdCtrlsTest, SwitchSwitchesOnClickAndSlidesItsThumb) {
+  auto* sw = Add<TSwitch>(10, 10);
+  form->EnsureStyled();
+  TCounter switched;
+  sw->OnSwitch = switched.Slot();
+
+  Click(At(*sw, {sw->Width() / 2, sw->Height() / 2}));
+  EXPECT_TRUE(sw->IsChecked());
+  EXPECT_EQ(switched.calls, 1);
+  EXPECT_TRUE(sw->Animating());
+  EXPECT_LT(sw->ThumbPosition(), 1.0f);
+  test::Timers().Advance(TSwitch::SlideMs + 50);
+  EXPECT_FALSE(sw->Animating());
+  EXPECT_EQ(sw->ThumbPosition(), 1.0f);
+  EXPECT_GT(sw->ThumbRect().Left, sw->Width() / 2);
+
+  // In code the thumb jumps.
+  sw->SetIsChecked(false);
+  EXPECT_EQ(sw->ThumbPosition(), 0.0f);
+  EXPECT_EQ(switched.calls, 2);
+}
+
+TEST_F(StdCtrlsTest, SwitchDragKeepsTheNearerSide) {
+  struct TCase {
+    bool startChecked;
+    float share;  // of the switch's width, signed
+    bool expected;
+  };
+  const TCase cases[] = {
+      {false, 0.7f, true},   // dragged most of the way across
+      {false, 0.2f, false},  // not past the middle: back off
+      {true, -0.7f, false},  {true, -0.15f, true},
+      {false, -0.5f, false},  // against the end: nothing happens
+  };
+  for (const TCase& c : cases) {
+    auto* sw = Add<TSwitch>(10, 10);
+    form->EnsureStyled();
+    sw->SetIsChecked(c.startChecked);
+    TPointF thumb = At(*sw, Centre(sw->ThumbRect()));
+    Drag(thumb, {thumb.X + c.share * sw->Width(), thumb.Y});
+    EXPECT_EQ(sw->IsChecked(), c.expected) << c.startChecked << " " << c.share;
+    test::Timers().Advance(TSwitch::SlideMs + 50);
+    EXPECT_EQ(sw->ThumbPosition(), c.expected ? 1.0f : 0.0f);
+    delete sw;
+  }
+}
+
+// ---------------------------------------------------------------- list box
+
+TEST_F(StdCtrlsTest, ListBoxScrollsWithTheWheelAndSelectsOnClick) {
+  auto* lb = Add<TListBox>(20, 20, 200, 200);
+  lb->SetItemHeight(28);
+  for (int i = 0; i < 30; ++i) lb->AddItem("item " + std::to_string(i));
+  form->EnsureStyled();
+  TCounter changes;
+  lb->OnChange = changes.Slot();
+
+  TRectF view = lb->ViewportRect();
+  EXPECT_FLOAT_EQ(lb->ContentHeight(), 30 * 28);
+  ASSERT_TRUE(lb->VScrollBar()->Visible());
+  EXPECT_LE(lb->VScrollBar()->ViewportSize(), view.Height());
+
+  // One notch down scrolls three items; the wheel over an item reaches the list.
+  TPointF middle = At(*lb, {60, view.Top + 40});
+  form->MouseMove({}, middle.X, middle.Y);
+  form->MouseWheel({}, middle.X, middle.Y, -120);
+  EXPECT_FLOAT_EQ(lb->ViewportPosition(), 3 * 28);
+  EXPECT_FLOAT_EQ(lb->VScrollBar()->Value(), 3 * 28);
+  form->MouseWheel({}, middle.X, middle.Y, -120 * 50);
+  float bottom = lb->ContentHeight() - view.Height();
+  EXPECT_FLOAT_EQ(lb->ViewportPosition(), bottom);
+  form->MouseWheel({}, middle.X, middle.Y, 120);
+  EXPECT_FLOAT_EQ(lb->ViewportPosition(), bottom - 3 * 28);
+
+  // The item under the pointer is the one selected, wherever the list stands.
+  int expected = static_cast<int>((40 + lb->ViewportPosition()) / 28);
+  Click(middle);
+  EXPECT_EQ(lb->ItemIndex(), expected);
+  EXPECT_TRUE(lb->Selected()->IsSelected());
+  EXPECT_EQ(form->Focused(), lb);
+  EXPECT_EQ(changes.calls, 1);
+
+  // Keys move the selection and keep it in view.
+  Key(vkHome);
+  EXPECT_EQ(lb->ItemIndex(), 0);
+  EXPECT_FLOAT_EQ(lb->ViewportPosition(), 0);
+  Key(vkDown);
+  EXPECT_EQ(lb->ItemIndex(), 1);
+  Key(vkEnd);
+  EXPECT_EQ(lb->ItemIndex(), 29);
+  EXPECT_FLOAT_EQ(lb->ViewportPosition(), bottom);
+  EXPECT_FALSE(lb->ItemByIndex(0)->IsSelected());
+}
+
+TEST_F(StdCtrlsTest, ListBoxThatFitsNeitherScrollsNorShowsABar) {
+  auto* lb = Add<TListBox>(20, 20, 200, 200);
+  for (int i = 0; i < 3; ++i) lb->AddItem("item");
+  form->EnsureStyled();
+  TPointF p = At(*lb, {50, 50});
+  form->MouseWheel({}, p.X, p.Y, -120);
+  EXPECT_EQ(lb->ViewportPosition(), 0);
+  EXPECT_FALSE(lb->VScrollBar()->Visible());
+  // Items given to the list box itself end up in its list, in order.
+  auto* extra = new TListBoxItem(form);
+  extra->SetParent(lb);
+  EXPECT_EQ(lb->Count(), 4);
+  EXPECT_EQ(lb->ItemByIndex(3), extra);
+  EXPECT_EQ(extra->ListBox(), lb);
+  delete extra;
+  EXPECT_EQ(lb->Count(), 3);
+  lb->Clear();
+  EXPECT_EQ(lb->Count(), 0);
+}
+
+TEST_F(StdCtrlsTest, ListBoxCanHideItsFocusGlow) {
+  auto* lb = Add<TListBox>(20, 20, 200, 200);
+  lb->SetFocus();
+  EXPECT_EQ(lb->TriggerState("IsFocused"), std::optional<bool>(true));
+  lb->SetDisableFocusEffect(true);
+  EXPECT_TRUE(lb->IsFocused());
+  EXPECT_EQ(lb->TriggerState("IsFocused"), std::optional<bool>(false));
+}
+
+// ---------------------------------------------------------------- track bar
+
+TEST_F(StdCtrlsTest, TrackBarFollowsClicksAndDrags) {
+  struct TCase {
+    TOrientation orientation;
+    float along;  // where the press lands, as a share of the bar's length
+    float expected;
+  };
+  const TCase cases[] = {
+      {TOrientation::Horizontal, 0.0f, 0},  {TOrientation::Horizontal, 1.0f, 100},
+      {TOrientation::Horizontal, 0.5f, 50}, {TOrientation::Vertical, 0.0f, 100},
+      {TOrientation::Vertical, 1.0f, 0},    {TOrientation::Vertical, 0.5f, 50},
+  };
+  for (const TCase& c : cases) {
+    auto* tb = Add<TTrackBar>(20, 20, 200, 20);
+    tb->SetMax(100);
+    tb->SetOrientation(c.orientation);
+    form->EnsureStyled();
+    bool horizontal = c.orientation == TOrientation::Horizontal;
+    float length = horizontal ? tb->Width() : tb->Height();
+    float along = std::clamp(c.along * length, 0.5f, length - 0.5f);
+    Click(At(*tb, horizontal ? TPointF{along, 10} : TPointF{10, along}));
+    EXPECT_NEAR(tb->Value(), c.expected, 1.5f) << horizontal << " " << c.along;
+    delete tb;
+  }
+}
+
+TEST_F(StdCtrlsTest, TrackBarThumbDragChangesValueAndReportsIt) {
+  for (bool tracking : {true, false}) {
+    auto* tb = Add<TTrackBar>(20, 20, 220, 20);
+    tb->SetMax(100);
+    tb->SetTracking(tracking);
+    form->EnsureStyled();
+    TCounter changes;
+    tb->OnChange = changes.Slot();
+    TRectF thumb = tb->ThumbRect();
+    float travel = tb->Width() - thumb.Width();
+    TPointF grab = At(*tb, {thumb.Left + 2, 10});  // off-centre: the grab point stays
+    Drag(grab, {grab.X + travel / 4, grab.Y});
+    EXPECT_NEAR(tb->Value(), 25, 0.5f);
+    if (tracking)
+      EXPECT_GE(changes.calls, 2);
+    else
+      EXPECT_EQ(changes.calls, 1);
+    // Steps by frequency.
+    tb->SetFrequency(10);
+    EXPECT_FLOAT_EQ(tb->Value(), 30);
+    tb->SetFocus();
+    Key(vkRight);
+    EXPECT_FLOAT_EQ(tb->Value(), 40);
+    Key(vkEnd);
+    EXPECT_FLOAT_EQ(tb->Value(), 100);
+    delete tb;
+  }
+}
+
+TEST_F(StdCtrlsTest, TrackBarCanHandItsFocusToTheParent) {
+  auto* panel = Add<TPanel>(0, 0, 400, 100);
+  panel->SetCanFocus(true);
+  auto* tb = Add<TTrackBar>(20, 20, 200, 20, panel);
+  tb->SetCanParentFocus(true);
+  Click(At(*tb, {100, 10}));
+  EXPECT_EQ(form->Focused(), panel);
+}
+
+// ---------------------------------------------------------------- scroll bar
+
+TEST_F(StdCtrlsTest, ScrollBarArrowsStepAndRepeatWhileHeld) {
+  struct TCase {
+    float smallChange;
+    float expectedStep;
+  };
+  // Without a small change the arrows still step, by a twentieth of the range.
+  for (const TCase& c : {TCase{0, 5}, TCase{7, 7}}) {
+    auto* sb = Add<TScrollBar>(20, 20, 200, 18);
+    sb->SetSmallChange(c.smallChange);
+    form->EnsureStyled();
+    TCounter changes;
+    sb->OnChange = changes.Slot();
+    TPointF more = At(*sb, Centre(sb->MaxButtonRect()));
+    TPointF less = At(*sb, Centre(sb->MinButtonRect()));
+
+    Click(more);
+    EXPECT_FLOAT_EQ(sb->Value(), c.expectedStep);
+    Click(less);
+    Click(less);
+    EXPECT_FLOAT_EQ(sb->Value(), 0);
+    EXPECT_EQ(changes.calls, 2);
+
+    // Held: one step at once, nothing more before the delay, then steps
+    // until the release.
+    Press(more);
+    test::Timers().Advance(TScrollBar::RepeatDelayMs - TScrollBar::RepeatIntervalMs);
+    EXPECT_FLOAT_EQ(sb->Value(), c.expectedStep);
+    test::Timers().Advance(3 * TScrollBar::RepeatIntervalMs);
+    float held = sb->Value();
+    EXPECT_GE(held, 3 * c.expectedStep);
+    Release(more);
+    test::Timers().Advance(1000);
+    EXPECT_FLOAT_EQ(sb->Value(), held);
+    delete sb;
+  }
+}
+
+TEST_F(StdCtrlsTest, ScrollBarPagesOnTheTrackAndDragsItsThumb) {
+  auto* sb = Add<TScrollBar>(20, 20, 300, 18);
+  sb->SetOrientation(TOrientation::Vertical);  // turning it swaps its sides
+  ASSERT_EQ(sb->Width(), 18);
+  ASSERT_EQ(sb->Height(), 300);
+  sb->SetViewportSize(25);
+  form->EnsureStyled();
+  EXPECT_NEAR(sb->ThumbRect().Height(), sb->TrackRect().Height() / 4, 0.5f);
+
+  TRectF track = sb->TrackRect();
+  Click(At(*sb, {9, track.Bottom - 2}));  // below the thumb: a page down
+  EXPECT_FLOAT_EQ(sb->Value(), 25);
+  EXPECT_FLOAT_EQ(sb->MaxValue(), 75);
+
+  TPointF thumb = At(*sb, Centre(sb->ThumbRect()));
+  Drag(thumb, {thumb.X, thumb.Y + 1000});
+  EXPECT_FLOAT_EQ(sb->Value(), 75);
+  Drag(At(*sb, Centre(sb->ThumbRect())), {thumb.X, -1000});
+  EXPECT_FLOAT_EQ(sb->Value(), 0);
+
+  TPointF p = At(*sb, {9, 150});
+  form->MouseWheel({}, p.X, p.Y, -120);
+  EXPECT_GT(sb->Value(), 0);
+}
+
+// ---------------------------------------------------------------- selection
+
+TEST_F(StdCtrlsTest, SelectionHandlesResizeAndTheBodyMoves) {
+  using G = TSelection::TGrip;
+  struct TCase {
+    G grip;
+    float dx, dy;
+    bool proportional;
+    TRectF expected;  // left, top, right, bottom
+  };
+  // Starts at (100, 100) 200 x 100 with MinSize 40.
+  const TCase cases[] = {
+      {G::BottomRight, 50, 20, false, {100, 100, 350, 220}},
+      {G::TopLeft, 30, 10, false, {130, 110, 300, 200}},
+      {G::Top, 0, -50, false, {100, 50, 300, 200}},
+      {G::Left, 180, 0, false, {260, 100, 300, 200}},    // held at MinSize
+      {G::Bottom, 0, -90, false, {100, 100, 300, 140}},  // held at MinSize
+      {G::TopRight, -500, 500, false, {100, 160, 140, 200}},
+      {G::Body, 15, 25, false, {115, 125, 315, 225}},
+      {G::BottomRight, 100, 10, true, {100, 100, 400, 250}},  // the larger change wins
+      {G::TopLeft, -20, -20, true, {60, 80, 300, 200}},
+      {G::Right, -150, 0, true, {100, 130, 180, 170}},  // 2:1 kept, height at MinSize
+  };
+  for (const TCase& c : cases) {
+    auto* sel = Add<TSelection>(100, 100, 200, 100);
+    sel->SetMinSize(40);
+    sel->SetGripSize(4);
+    sel->SetProportional(c.proportional);
+    TCounter changes;
+    sel->OnChange = changes.Slot();
+    TPointF from = At(*sel, c.grip == G::Body ? TPointF{60, 30} : sel->GripCentre(c.grip));
+    ASSERT_EQ(form->ObjectAtPoint(from), sel);
+    Drag(from, {from.X + c.dx, from.Y + c.dy});
+    TRectF r = sel->BoundsRect();
+    EXPECT_TRUE(std::fabs(r.Left - c.expected.Left) < 0.01f &&
+                std::fabs(r.Top - c.expected.Top) < 0.01f &&
+                std::fabs(r.Right - c.expected.Right) < 0.01f &&
+                std::fabs(r.Bottom - c.expected.Bottom) < 0.01f)
+        << static_cast<int>(c.grip) << " " << c.dx << "," << c.dy << ": " << r.Left << " " << r.Top
+        << " " << r.Right << " " << r.Bottom;
+    EXPECT_EQ(changes.calls, 1);
+    delete sel;
+  }
+}
+
+TEST_F(StdCtrlsTest, SelectionHandlesStickOutButOnlyWhenShown) {
+  auto* sel = Add<TSelection>(100, 100, 200, 100);
+  sel->SetGripSize(6);
+  EXPECT_EQ(form->ObjectAtPoint({97, 97}), sel);  // the top-left handle, outside the frame
+  sel->SetShowHandles(false);
+  EXPECT_EQ(form->ObjectAtPoint({97, 97}), nullptr);
+  EXPECT_EQ(sel->GripAt({0, 0}), TSelection::TGrip::Body);
+}
+
+// ---------------------------------------------------------------- expander
+
+TEST_F(StdCtrlsTest, ExpanderHeaderExpandsAndCollapses) {
+  auto* ex = Add<TExpander>(10, 10, 200, 25);
+  ex->SetShowCheck(true);
+  ex->SetContentSize(100);
+  form->EnsureStyled();
+  float header = ex->HeaderHeight();
+  ASSERT_FLOAT_EQ(ex->Height(), header + 100);
+  auto* inside = Add<TPanel>(0, 0, 10, 10, ex);
+  inside->SetAlign(TAlignLayout::Client);
+  EXPECT_FLOAT_EQ(inside->Position().Y(), header);
+  EXPECT_FLOAT_EQ(inside->Height(), 100);
+
+  TCounter expanded;
+  ex->OnExpandedChanged = expanded.Slot();
+  TPointF title = At(*ex, {150, header / 2});
+  Click(title);
+  EXPECT_FALSE(ex->IsExpanded());
+  EXPECT_FLOAT_EQ(ex->Height(), header);
+  EXPECT_EQ(form->ObjectAtPoint(At(*ex, {50, header + 20})), nullptr);  // content clipped
+  Click(title);
+  EXPECT_TRUE(ex->IsExpanded());
+  EXPECT_FLOAT_EQ(ex->Height(), header + 100);
+  EXPECT_EQ(expanded.calls, 2);
+
+  // The header's check box toggles the check, not the expansion.
+  bool checked = ex->IsChecked();
+  Click(At(*ex, Centre(ex->CheckRect())));
+  EXPECT_EQ(ex->IsChecked(), !checked);
+  EXPECT_TRUE(ex->IsExpanded());
+  // A click in the content area does nothing to it.
+  Click(At(*ex, {5, header + 50}));
+  EXPECT_TRUE(ex->IsExpanded());
+}
+
+TEST_F(StdCtrlsTest, ExpanderWithNoContentKeepsItsHeaderHeight) {
+  auto* ex = Add<TExpander>(10, 10, 200, 25);
+  ex->SetContentSize(0);
+  ex->SetIsExpanded(false);
+  EXPECT_FLOAT_EQ(ex->Height(), ex->HeaderHeight());
+  ex->SetIsExpanded(true);
+  EXPECT_FLOAT_EQ(ex->Height(), ex->HeaderHeight());
+}
+
+// ---------------------------------------------------------------- edit
+
+TEST_F(StdCtrlsTest, EditTypesMovesTheCaretSelectsAndDeletes) {
+  auto* ed = Add<TEdit>(10, 10, 300, 24);
+  form->EnsureStyled();
+  TCounter tracking, changes;
+  ed->OnChangeTracking = tracking.Slot();
+  ed->OnChange = changes.Slot();
+  Click(At(*ed, {5, 12}));
+  ASSERT_EQ(form->Focused(), ed);
+
+  Type(U"abc d\u00e9\u6587");  // characters of one, two and three bytes
+  EXPECT_EQ(ed->Text(), "abc d\u00e9\u6587");
+  EXPECT_EQ(ed->CaretPosition(), 7);
+  EXPECT_EQ(tracking.calls, 7);
+
+  struct TStep {
+    int key;
+    unsigned shift;
+    std::string text;
+    int caret, selStart, selLength;
+  };
+  const TStep steps[] = {
+      {vkLeft, 0, "abc d\u00e9\u6587", 6, 6, 0},
+      {vkLeft, kShift, "abc d\u00e9\u6587", 5, 5, 1},
+      {vkLeft, kShift | kCtrl, "abc d\u00e9\u6587", 4, 4, 2},  // to the word's start
+      {vkBack, 0, "abc \u6587", 4, 4, 0},                      // the selection goes
+      {vkBack, 0, "abc\u6587", 3, 3, 0},
+      {vkHome, kShift, "abc\u6587", 0, 0, 3},
+      {vkRight, 0, "abc\u6587", 3, 3, 0},  // collapses to the selection's end
+      {vkDelete, 0, "abc", 3, 3, 0},
+      {vkDelete, 0, "abc", 3, 3, 0},  // nothing after the caret
+      {vkHome, 0, "abc", 0, 0, 0},
+      {vkEnd, kShift, "abc", 3, 0, 3},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const TStep& s = steps[i];
+    Key(s.key, 0, s.shift);
+    EXPECT_EQ(ed->Text(), s.text) << "step " << i;
+    EXPECT_EQ(ed->CaretPosition(), s.caret) << "step " << i;
+    EXPECT_EQ(ed->SelStart(), s.selStart) << "step " << i;
+    EXPECT_EQ(ed->SelLength(), s.selLength) << "step " << i;
+  }
+
+  // Typing replaces the selection; Enter reports the change once.
+  Type(U"xy");
+  EXPECT_EQ(ed->Text(), "xy");
+  Key(vkReturn, U'\r');
+  Key(vkReturn, U'\r');
+  EXPECT_EQ(changes.calls, 1);
+  EXPECT_EQ(ed->Text(), "xy");
+}
+
+TEST_F(StdCtrlsTest, EditClipboardRoundTrip) {
+  auto* ed = Add<TEdit>(10, 10, 300, 24);
+  ed->SetText("copy me");
+  ed->SetFocus();
+  Key(vkA, U'a', kCtrl);
+  Key(vkC, U'c', kCtrl);
+  EXPECT_EQ(platform::ClipboardText(), "copy me");
+  Key(vkEnd);
+  Key(vkV, U'v', kCtrl);
+  EXPECT_EQ(ed->Text(), "copy mecopy me");
+
+  ed->SetSelStart(0);
+  ed->SetSelLength(5);
+  Key(vkX, U'x', kCtrl);
+  EXPECT_EQ(platform::ClipboardText(), "copy ");
+  EXPECT_EQ(ed->Text(), "mecopy me");
+
+  // A pasted line break does not split the one-line field.
+  platform::SetClipboardText("a\nb");
+  Key(vkV, 0, kCtrl);
+  EXPECT_EQ(ed->Text(), "abmecopy me");
+
+  ed->SetReadOnly(true);
+  Key(vkV, 0, kCtrl);
+  Key(vkBack);
+  Type(U"z");
+  EXPECT_EQ(ed->Text(), "abmecopy me");
+}
+
+TEST_F(StdCtrlsTest, EditMouseSetsTheCaretAndDragSelects) {
+  auto* ed = Add<TEdit>(10, 10, 300, 24);
+  ed->SetText("hello world");
+  form->EnsureStyled();
+  TRectF area = ed->TextArea();
+  Click(At(*ed, {area.Right - 1, 12}));
+  EXPECT_EQ(ed->CaretPosition(), 11);
+  Drag(At(*ed, {area.Left, 12}), At(*ed, {area.Right - 1, 12}));
+  EXPECT_EQ(ed->SelStart(), 0);
+  EXPECT_EQ(ed->SelLength(), 11);
+  // Shift+click extends from the anchor.
+  Click(At(*ed, {area.Left, 12}));
+  int middle = ed->PositionAt(area.Left + (area.Width() / 6));
+  ASSERT_GT(middle, 0);
+  Click(At(*ed, {area.Left + area.Width() / 6, 12}), TShiftState{kShift});
+  EXPECT_EQ(ed->SelStart(), 0);
+  EXPECT_EQ(ed->SelLength(), middle);
+  // A double-click selects the word under the pointer.
+  TPointF word = At(*ed, {area.Left + 2, 12});
+  form->MouseDown(TMouseButton::mbLeft, {}, word.X, word.Y, true);
+  form->MouseUp(TMouseButton::mbLeft, {}, word.X, word.Y);
+  EXPECT_EQ(ed->SelText(), "hello");
+}
+
+TEST_F(StdCtrlsTest, EditButtonsStandAtTheRightAndKeepTheFocusInTheEdit) {
+  auto* ed = Add<TEdit>(10, 10, 200, 24);
+  auto* button = Add<TSearchEditButton>(0, 0, 0, 0, ed);
+  form->EnsureStyled();
+  EXPECT_FALSE(button->CanFocus());
+  EXPECT_LE(button->BoundsRect().Right, ed->Width());
+  EXPECT_GT(button->Position().X(), ed->Width() / 2);
+  EXPECT_LE(ed->TextArea().Right, button->Position().X());
+  TCounter clicks;
+  button->OnClick = clicks.Slot();
+  Click(At(*button, {5, 5}));
+  EXPECT_EQ(clicks.calls, 1);
+  EXPECT_EQ(form->Focused(), ed);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+TEST_F(StdCtrlsTest, OpenDialogReportsTheChoiceOrTheCancel) {
+  TOpenDialog dialog(form);
+  dialog.SetFilter("Style Files|*.style");
+  dialog.SetInitialDir("C:\\styles\\Fmx");
+  dialog.SetFileName("before");
+
+  test::Dialogs().answers.push_back("");  // cancelled
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), "before");
+
+  test::Dialogs().answers.push_back("/tmp/blue.style");
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), "/tmp/blue.style");
+  ASSERT_EQ(test::Dialogs().requests.size(), 2u);
+  EXPECT_EQ(test::Dialogs().requests[1].Filter, "Style Files|*.style");
+  EXPECT_EQ(test::Dialogs().requests[1].InitialDir, "C:\\styles\\Fmx");
+
+  ShowMessage(" Open File ");
+  EXPECT_EQ(test::Dialogs().messages, std::vector<std::string>{" Open File "});
+}
+
+}  // namespace
