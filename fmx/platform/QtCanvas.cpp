@@ -283,6 +283,13 @@ QImage Tint(const QImage& mask, TAlphaColor color, float opacity, qreal gain,
   return out;
 }
 
+// The device's size in its own pixels (pictures count pixels, windows
+// count device-independent pixels).
+QSizeF DevicePixels(const QPaintDevice& device) {
+  QSizeF size(device.width(), device.height());
+  return device.devType() == QInternal::Image ? size : size * device.devicePixelRatioF();
+}
+
 }  // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter) : painter_(&painter) {
@@ -318,11 +325,9 @@ TRectF TQtCanvas::ClipBounds() const {
   if (painter_->hasClipping()) {
     r = painter_->clipBoundingRect();
   } else {
-    const QPaintDevice* device = painter_->device();
-    qreal dpr = device->devicePixelRatioF();
-    QRectF whole(0, 0, device->width() / dpr, device->height() / dpr);
+    QRectF whole(QPointF(0, 0), DevicePixels(*painter_->device()));
     bool invertible = false;
-    QTransform inverse = painter_->worldTransform().inverted(&invertible);
+    QTransform inverse = painter_->deviceTransform().inverted(&invertible);
     r = invertible ? inverse.mapRect(whole) : QRectF();
   }
   return TRectF::FromSize(static_cast<float>(r.x()), static_cast<float>(r.y()),
@@ -477,13 +482,14 @@ void TQtCanvas::PushEffect(const TEffectSpec& effect, const TRectF& bounds) {
   const int margin = static_cast<int>(std::ceil(layer->radius + std::fabs(reach))) + 2;
   // Only what can show in the device below needs pixels, plus the reach
   // of the blur so that content just outside still glows in.
-  const QPaintDevice* target = painter_->device();
-  QRect visible =
-      QRect(0, 0, target->width(), target->height()).adjusted(-margin, -margin, margin, margin);
-  layer->deviceRect = device.mapRect(ToQt(bounds))
-                          .toAlignedRect()
-                          .adjusted(-margin, -margin, margin, margin)
-                          .intersected(visible);
+  QRectF visible = painter_->hasClipping()
+                       ? device.mapRect(painter_->clipBoundingRect())
+                       : QRectF(QPointF(0, 0), DevicePixels(*painter_->device()));
+  layer->deviceRect =
+      device.mapRect(ToQt(bounds))
+          .toAlignedRect()
+          .adjusted(-margin, -margin, margin, margin)
+          .intersected(visible.toAlignedRect().adjusted(-margin, -margin, margin, margin));
   if (layer->deviceRect.isEmpty()) layer->deviceRect = QRect(0, 0, 1, 1);
   layer->image = QImage(layer->deviceRect.size(), kBitmapFormat);
   layer->image.fill(Qt::transparent);
@@ -494,10 +500,9 @@ void TQtCanvas::PushEffect(const TEffectSpec& effect, const TRectF& bounds) {
   const QTransform toLayer =
       QTransform::fromTranslate(-layer->deviceRect.x(), -layer->deviceRect.y());
   if (painter_->hasClipping()) {
-    // Keep ClipBounds meaningful for what paints inside the effect.
-    QRectF clip =
-        device.mapRect(painter_->clipBoundingRect()).adjusted(-margin, -margin, margin, margin);
-    p.setClipRect(toLayer.mapRect(clip));
+    // Keep ClipBounds meaningful for what paints inside the effect, with
+    // room for content just outside whose glow reaches in.
+    p.setClipRect(toLayer.mapRect(visible.adjusted(-margin, -margin, margin, margin)));
   }
   p.setWorldTransform(device * toLayer);
   painter_ = &p;

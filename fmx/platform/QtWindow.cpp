@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRasterWindow>
 #include <QWheelEvent>
 #include <cmath>
@@ -162,23 +163,21 @@ class TRasterWindow final : public QRasterWindow {
   bool event(QEvent* e) override {
     if (!host_) return QRasterWindow::event(e);
     ++depth_;
-    bool handled = false;
+    bool result = true;
     try {
       // Qt follows the second press of a double click at once with a
       // double-click event. The form wants that press as the double click
       // itself, so a press waits until the next event shows which it was.
       if (e->type() != QEvent::MouseButtonDblClick) FlushPress();
-      if (host_) handled = Dispatch(e);
+      result = (host_ && Dispatch(e)) || QRasterWindow::event(e);
     } catch (const std::exception& error) {
       // Exceptions must not unwind through Qt; report and run on.
       DialogService().ShowError(error.what());
-      handled = true;
     } catch (...) {
       DialogService().ShowError("Unknown error");
-      handled = true;
     }
     --depth_;
-    return handled || QRasterWindow::event(e);
+    return result;
   }
 
   void paintEvent(QPaintEvent* e) override {
@@ -357,9 +356,10 @@ class TQtFormWindow final : public IFormWindow {
 
   void SetIcon(const std::string& resourcePath) override {
     if (!ResourceExists(resourcePath)) return;  // a missing icon is no reason to stop
-    QString name = QString::fromStdString(resourcePath);
-    if (!name.startsWith(QLatin1String(":/"))) name = QLatin1String(":/") + name;
-    window_->setIcon(QIcon(name));
+    std::vector<std::uint8_t> bytes = ReadResource(resourcePath);
+    QPixmap picture;
+    if (picture.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
+      window_->setIcon(QIcon(picture));
   }
 
   void Show() override { window_->show(); }
