@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TestEnvironment.h"
+#include "support/TestEnvironment.h"
 #include "fmx/Form.h"
 
 using namespace fmx;
