@@ -271,17 +271,31 @@ def track(p, style):
     return O("TRectangle", style, [*size(100, 16), *no_hit(), ("Fill.Color", c(p["field"])), ("Stroke.Kind", "None")])
 
 
+def scroll_thumb_color(p):
+    """A thumb that stands out from the track in light and dark palettes."""
+    field = int(p["field"][2:], 16)
+    lum = ((field >> 16) & 0xFF) * 0.3 + ((field >> 8) & 0xFF) * 0.59 + (field & 0xFF) * 0.11
+    return p["thumb_top"] if lum < 128 else p["border"]
+
+
 def scrollbar(p, style, thick=16, small=False):
-    kids = [O("TRectangle", "track", [("Align", "Contents"), *no_hit(), ("Fill.Color", c(p["field"])),
-                                      ("Stroke.Kind", "None")])]
+    """The scroll bar places "minbutton", "maxbutton", "track" and "thumb" itself
+    and shows the arrows that fit its orientation."""
+    kids = [O("TRectangle", "track", [*no_hit(), ("Fill.Color", c(p["field"])), ("Stroke.Kind", "None")])]
     if not small:
-        kids += [O("TLayout", "leftbutton", [("Align", "Left"), ("Size.Width", num(thick)), *no_hit()],
-                   [arrow(p, LEFT, w=7, h=7, key="text_dim")]),
-                 O("TLayout", "rightbutton", [("Align", "Right"), ("Size.Width", num(thick)), *no_hit()],
-                   [arrow(p, RIGHT, w=7, h=7, key="text_dim")])]
-    kids.append(O("TRectangle", "thumb", [*size(thick, thick - 4), *no_hit(), ("XRadius", "3"), ("YRadius", "3"),
-                                          ("Fill.Color", c(p["thumb_bottom"])), ("Stroke.Kind", "None")],
-                  [hover_overlay(p, 3, pressed=False, prop_hover=p["hover"])]))
+        def end_button(name, glyphs):
+            return O("TLayout", name, [*size(thick, thick), *no_hit()],
+                     [O("TRectangle", "background", [("Align", "Contents"), *no_hit(), ("Fill.Color", c(p["field"])),
+                                                     ("Stroke.Kind", "None")], [hover_overlay(p)]),
+                      *[arrow(p, data, style=glyph, w=7, h=7, key="text_dim") for glyph, data in glyphs]])
+        kids += [end_button("minbutton", [("leftarrow", LEFT), ("uparrow", UP)]),
+                 end_button("maxbutton", [("rightarrow", RIGHT), ("downarrow", DOWN)])]
+    inset = 2 if small else 3
+    kids.append(O("TRectangle", "thumb", [*size(thick, thick - 2 * inset), *margins(inset, inset, inset, inset),
+                                          *no_hit(), ("XRadius", num(thick / 2 - inset)),
+                                          ("YRadius", num(thick / 2 - inset)),
+                                          ("Fill.Color", c(scroll_thumb_color(p))), ("Stroke.Kind", "None")],
+                  [hover_overlay(p, thick / 2 - inset, pressed=False, prop_hover=p["hover"])]))
     return O("TLayout", style, size(150, thick), kids)
 
 
@@ -339,7 +353,10 @@ def edit(p, style, extra_kids=()):
                                                         ("TextSettings.FontColor", c(p["text_dim"])),
                                                         ("TextSettings.HorzAlign", "Leading")]),
                                   O("TText", "text", [("Visible", "False"), *no_hit(),
-                                                      ("TextSettings.FontColor", c(p["text"]))])],
+                                                      ("TextSettings.FontColor", c(p["text"]))]),
+                                  O("TRectangle", "selection", [("Visible", "False"), *no_hit(),
+                                                                ("Fill.Color", c("70" + p["accent"][2:])),
+                                                                ("Stroke.Kind", "None")])],
                   glow=True)
 
 
@@ -357,13 +374,14 @@ def looks(p):
         "TRectangle", style, [("Align", "Contents"), *no_hit(), ("Fill.Color", c(p[key])),
                               ("Stroke.Color", c(p["border"])), *([("Sides", sides)] if sides else [])])
     e = {}
-    e["switchstyle"] = O("TLayout", "switchstyle", size(60, 26), [
-        O("TRectangle", "track", [("Align", "Contents"), *no_hit(), ("XRadius", "12"), ("YRadius", "12"),
-                                  ("Fill.Color", c(p["field"])), ("Stroke.Color", c(p["border"]))],
+    e["switchstyle"] = O("TLayout", "switchstyle", size(78, 35), [
+        # Rounded ends at the default size (78 x 35): the radius is half the track's height.
+        O("TRectangle", "track", [("Align", "Contents"), *margins(2, 4, 2, 4), *no_hit(), ("XRadius", "13.5"),
+                                  ("YRadius", "13.5"), ("Fill.Color", c(p["field"])), ("Stroke.Color", c(p["border"]))],
           [color_anim(p["field"], p["accent"], "IsChecked=true", "IsChecked=false", duration=0.2)]),
-        O("TRectangle", "thumb", [("Align", "Left"), ("Size.Width", "22"), *margins(2, 2, 2, 2), *no_hit(),
-                                  ("XRadius", "11"), ("YRadius", "11"),
-                                  *gradient(p["thumb_top"], p["thumb_bottom"]), ("Stroke.Color", c(p["border"]))]),
+        O("TEllipse", "thumb", [*size(23, 23), *margins(6, 6, 6, 6), *no_hit(),
+                                *gradient(p["thumb_top"], p["thumb_bottom"]), ("Stroke.Color", c(p["border"]))],
+          [hover_overlay(p, shape="TEllipse", pressed=False, prop_hover=p["hover"])]),
         focus_glow(p),
     ])
     e["thumbbarstyle"] = O("TLayout", "thumbbarstyle", size(20, 20), [thumb(p, "thumb")])
@@ -377,9 +395,10 @@ def looks(p):
     e["vthumbstyle"] = O("TLayout", "vthumbstyle", size(16, 20), [thumb(p, "thumb")])
     e["trackstyle"] = O("TLayout", "trackstyle", size(100, 16), [track(p, "track")])
     e["trackbarstyle"] = O("TLayout", "trackbarstyle", size(100, 20), [
-        O("TRectangle", "track", [("Align", "VertCenter"), ("Size.Height", "4"), *margins(left=2, right=2),
-                                  *no_hit(), ("XRadius", "2"), ("YRadius", "2"), ("Fill.Color", c(p["field"])),
-                                  ("Stroke.Color", c(p["border"]))]),
+        O("TRectangle", "track", [("Size.Height", "4"), *no_hit(), ("XRadius", "2"), ("YRadius", "2"),
+                                  ("Fill.Color", c(p["field"])), ("Stroke.Color", c(p["border"]))]),
+        O("TRectangle", "highlight", [("Size.Height", "4"), *no_hit(), ("XRadius", "2"), ("YRadius", "2"),
+                                      ("Fill.Color", c(p["accent"])), ("Stroke.Kind", "None")]),
         O("TRectangle", "thumb", [*size(12, 20), *no_hit(), ("XRadius", "3"), ("YRadius", "3"),
                                   *gradient(p["thumb_top"], p["thumb_bottom"]), ("Stroke.Color", c(p["border"]))],
           [hover_overlay(p, 3, pressed=False, prop_hover=p["hover"])]),
@@ -420,11 +439,17 @@ def looks(p):
         O("TRectangle", "header", [("Align", "Top"), ("Size.Height", "25"), *no_hit(),
                                    *gradient(p["control_top"], p["control_bottom"]),
                                    ("Stroke.Color", c(p["border"]))], [
+            hover_overlay(p, pressed=False),
             O("TLayout", "button", [("Align", "Left"), ("Size.Width", "22"), *no_hit()],
-              [arrow(p, RIGHT, style="arrow"),
-               arrow(p, DOWN, style="arrowexpanded")]),
-            O("TLayout", "checkbox", [("Align", "Left"), ("Size.Width", "20"), ("Visible", "False"), *no_hit()]),
-            text_part(p, "Leading", extra=margins(left=2)),
+              [arrow(p, RIGHT, style="arrowright"), arrow(p, DOWN, style="arrowdown")]),
+            O("TLayout", "checkbox", [("Align", "Left"), ("Size.Width", "18"), *no_hit()], [
+                O("TRectangle", "box", [("Align", "Center"), *size(14, 14), *no_hit(), ("XRadius", "2"),
+                                        ("YRadius", "2"), ("Fill.Color", c(p["field"])),
+                                        ("Stroke.Color", c(p["border"]))], [
+                    O("TPath", "check", [("Align", "Client"), *margins(3, 3, 3, 3), *no_hit(), ("Data", q(TICK)),
+                                         ("WrapMode", "Fit"), ("Fill.Kind", "None"), ("Stroke.Color", c(p["accent"])),
+                                         ("Stroke.Thickness", "2")])])]),
+            text_part(p, "Leading", extra=margins(left=4)),
         ]),
     ])
     e["groupboxstyle"] = O("TLayout", "groupboxstyle", size(120, 100), [
@@ -605,10 +630,36 @@ menubaritemstyle menuitemstyle menuseparatorstyle aniindicatorstyle timeeditstyl
 spineditbutton""".split()
 
 
-def container(palette):
+def extra_looks(p):
+    """Looks beyond the 84, for controls the main window's book leaves to the
+    default style (the book keeps exactly its 84 entries)."""
+    magnifier = O("TLayout", "glyph", [("Align", "Center"), *size(12, 12), *no_hit()], [
+        O("TEllipse", "lens", [("Position.X", "0.75"), ("Position.Y", "0.75"), *size(8, 8), *no_hit(),
+                               ("Fill.Kind", "None"), ("Stroke.Color", c(p["text_dim"])),
+                               ("Stroke.Thickness", "1.5")]),
+        O("TPath", "handle", [*size(12, 12), *no_hit(), ("Data", q("M 7.5 7.5 L 11.5 11.5")),
+                              ("WrapMode", "Original"), ("Fill.Kind", "None"), ("Stroke.Color", c(p["text_dim"])),
+                              ("Stroke.Thickness", "2"), ("Stroke.Cap", "Round")]),
+    ])
+    return {
+        "searcheditbuttonstyle": O("TLayout", "searcheditbuttonstyle", size(24, 20), [
+            hover_overlay(p, 2), magnifier]),
+    }
+
+
+# Style files that hold exactly the 84 looks and nothing more.
+EXACT = {"resources/styles/dark.style"}
+
+
+def container(palette, extras=True):
     e = looks(palette)
     assert list(e) == ORDER, "the looks must be listed in ORDER"
-    entries = [(name, (e[name].render() + "\n").encode("utf-8")) for name in ORDER]
+    names = list(ORDER)
+    if extras:
+        more = extra_looks(palette)
+        e.update(more)
+        names += list(more)
+    entries = [(name, (e[name].render() + "\n").encode("utf-8")) for name in names]
     head = "FMX_STYLE 2.5\n" + "".join(f"{n} {len(b)}\n" for n, b in entries) + "\n"
     return head.encode("ascii") + b"".join(b for _, b in entries)
 
@@ -626,7 +677,7 @@ def main():
     stale = []
     for rel, palette in OUTPUTS.items():
         path = os.path.join(ROOT, rel)
-        data = container(palette)
+        data = container(palette, extras=rel not in EXACT)
         old = open(path, "rb").read() if os.path.exists(path) else None
         if old == data:
             continue

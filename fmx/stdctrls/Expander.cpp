@@ -1,15 +1,35 @@
 #include "fmx/stdctrls/Expander.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "fmx/stdctrls/PartLayout.h"
 
 namespace fmx {
 
 TExpander::TExpander(TComponent* owner) : TTextControl(owner) {
-  SetClipChildren(true);
   SetAutoCapture(true);
+  content_ = new TControl(this);
+  content_->SetHitTest(false);
+  content_->SetClipChildren(true);
+  content_->SetParent(this);
   SetSize(200, headerHeight_ + contentSize_);
+}
+
+void TExpander::ChildrenChanged() {
+  TTextControl::ChildrenChanged();
+  if (redirecting_ || !content_) return;
+  // Controls given to the expander itself go into its content area; its look
+  // and its effects stay.
+  std::vector<TControl*> arrived;
+  for (TFmxObject* child : Children())
+    if (auto* control = dynamic_cast<TControl*>(child);
+        control && control != content_ && child != StyleObject())
+      arrived.push_back(control);
+  if (arrived.empty()) return;
+  redirecting_ = true;
+  for (TControl* control : arrived) control->SetParent(content_);
+  redirecting_ = false;
 }
 
 void TExpander::SetBounds(float x, float y, float w, float h) {
@@ -28,6 +48,7 @@ void TExpander::SetIsExpanded(bool e) {
   if (e == expanded_) return;
   expanded_ = e;
   FitHeight();
+  Realign();
   UpdateParts();
   ApplyTriggers("IsExpanded");
   Repaint();
@@ -40,6 +61,7 @@ void TExpander::SetIsExpanded(bool e) {
 void TExpander::SetContentSize(float s) {
   contentSize_ = std::max(0.0f, s);
   if (expanded_) FitHeight();
+  Realign();
 }
 
 void TExpander::SetShowCheck(bool s) {
@@ -101,11 +123,13 @@ void TExpander::FreeStyle() {
 }
 
 void TExpander::DoRealign() {
-  // Children go below the header; the look covers everything (Contents).
+  TTextControl::DoRealign();
+  if (!content_) return;
   const TRectF& pad = Padding().Rect();
-  TRectF area{pad.Left, headerHeight_ + pad.Top, Width() - pad.Right,
-              headerHeight_ + contentSize_ - pad.Bottom};
-  AlignChildren(Children(), area, LocalRect());
+  content_->SetBounds(pad.Left, headerHeight_ + pad.Top,
+                      std::max(0.0f, Width() - pad.Left - pad.Right),
+                      std::max(0.0f, contentSize_ - pad.Top - pad.Bottom));
+  content_->SetVisible(expanded_);
 }
 
 void TExpander::DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) {

@@ -48,6 +48,7 @@ class TExpander : public TTextControl {
  protected:
   void ApplyStyle() override;
   void FreeStyle() override;
+  void ChildrenChanged() override;
   void DoRealign() override;
   void DoClick() override;
   void DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
@@ -64,6 +65,9 @@ class TExpander : public TTextControl {
   bool fitting_ = false;
   bool pressOnCheck_ = false;
   bool pressOnHeader_ = false;
+  bool redirecting_ = false;
+
+  TControl* content_ = nullptr;  // holds the children, below the header
 
   TControl* header_ = nullptr;
   TControl* arrowDown_ = nullptr;

@@ -75,9 +75,8 @@ void TSwitch::SetThumbPosition(float pos) {
 TSizeF TSwitch::ThumbSize() const {
   const TControl* area = thumb_ ? thumb_->ParentControl() : nullptr;
   TRectF m = thumb_ ? thumb_->Margins().Rect() : TRectF{2, 2, 2, 2};
-  float h = (area ? area->Height() : Height()) - m.Top - m.Bottom;
-  float w = storedThumb_.Width > 0 ? storedThumb_.Width : h;
-  return {std::max(0.0f, w), std::max(0.0f, h)};
+  float h = std::max(0.0f, (area ? area->Height() : Height()) - m.Top - m.Bottom);
+  return {h, h};
 }
 
 float TSwitch::TravelStart() const {
@@ -115,11 +114,8 @@ void TSwitch::ApplyStyle() {
   TStyledControl::ApplyStyle();
   thumb_ = FindStylePart<TControl>("thumb");
   highlight_ = FindStylePart<TControl>("highlight");
-  if (thumb_) {
-    storedThumb_ = {thumb_->Width(), thumb_->Height()};
-    // The switch places the thumb itself.
-    thumb_->SetAlign(TAlignLayout::None);
-  }
+  // The switch places the thumb itself.
+  if (thumb_) thumb_->SetAlign(TAlignLayout::None);
   slide_.Stop();
   thumbPos_ = checked_ ? 1.0f : 0.0f;
   ApplyTriggers("IsChecked");

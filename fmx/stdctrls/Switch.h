@@ -5,10 +5,10 @@
 // after user input the thumb slides to its place over a short moment, after a
 // change in code it jumps there.
 //
-// The look's parts: "thumb" (placed by the switch inside the look, inset by
-// the thumb's own margins; as wide as it is stored, or square when stored
-// without width) and optionally "highlight" (the track's "on" colouring,
-// whose opacity follows the thumb from 0 at the left to 1 at the right).
+// The look's parts: "thumb" (a square placed by the switch inside its parent
+// part, inset by the thumb's own margins) and optionally "highlight" (the
+// track's "on" colouring, whose opacity follows the thumb from 0 at the left
+// to 1 at the right).
 #pragma once
 
 #include <optional>
@@ -66,7 +66,6 @@ class TSwitch : public TStyledControl {
   float thumbPos_ = 0;
   TControl* thumb_ = nullptr;
   TControl* highlight_ = nullptr;
-  TSizeF storedThumb_;  // the thumb's size as the look stores it
   TControlTimer slide_;
 
   // Pointer tracking.

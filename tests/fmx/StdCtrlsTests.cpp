@@ -3,25 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestEnvironment.h"
+#include "fmx/Bitmap.h"
 #include "fmx/Dialogs.h"
 #include "fmx/Form.h"
 #include "fmx/Keys.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/stdctrls/CalloutPanel.h"
 #include "fmx/stdctrls/CheckBox.h"
 #include "fmx/stdctrls/Edit.h"
 #include "fmx/stdctrls/Expander.h"
 #include "fmx/stdctrls/ListBox.h"
 #include "fmx/stdctrls/Panel.h"
+#include "fmx/stdctrls/ProgressBar.h"
 #include "fmx/stdctrls/RadioButton.h"
 #include "fmx/stdctrls/ScrollBar.h"
 #include "fmx/stdctrls/SearchEditButton.h"
 #include "fmx/stdctrls/Selection.h"
 #include "fmx/stdctrls/Switch.h"
 #include "fmx/stdctrls/TrackBar.h"
+#include "fmx/styles/Button.h"
+#include "fmx/styles/StyleBook.h"
 
 using namespace fmx;
 
@@ -465,18 +472,20 @@ TEST_F(StdCtrlsTest, ExpanderHeaderExpandsAndCollapses) {
   form->EnsureStyled();
   float header = ex->HeaderHeight();
   ASSERT_FLOAT_EQ(ex->Height(), header + 100);
+  // Children stand in the content area below the header.
   auto* inside = Add<TPanel>(0, 0, 10, 10, ex);
   inside->SetAlign(TAlignLayout::Client);
-  EXPECT_FLOAT_EQ(inside->Position().Y(), header);
+  EXPECT_FLOAT_EQ(inside->AbsoluteRect().Top, ex->AbsoluteRect().Top + header);
   EXPECT_FLOAT_EQ(inside->Height(), 100);
 
+  EXPECT_EQ(form->ObjectAtPoint(At(*ex, {50, header + 20})), inside);
   TCounter expanded;
   ex->OnExpandedChanged = expanded.Slot();
   TPointF title = At(*ex, {150, header / 2});
   Click(title);
   EXPECT_FALSE(ex->IsExpanded());
   EXPECT_FLOAT_EQ(ex->Height(), header);
-  EXPECT_EQ(form->ObjectAtPoint(At(*ex, {50, header + 20})), nullptr);  // content clipped
+  EXPECT_NE(form->ObjectAtPoint(At(*ex, {50, header + 20})), inside);  // hidden with the content
   Click(title);
   EXPECT_TRUE(ex->IsExpanded());
   EXPECT_FLOAT_EQ(ex->Height(), header + 100);
@@ -643,6 +652,133 @@ TEST_F(StdCtrlsTest, OpenDialogReportsTheChoiceOrTheCancel) {
 
   ShowMessage(" Open File ");
   EXPECT_EQ(test::Dialogs().messages, std::vector<std::string>{" Open File "});
+}
+
+// ---------------------------------------------------------------- looks
+
+// Every sandbox control in one form, in a few telling states.
+struct TSandbox {
+  TCheckBox* checked = nullptr;
+  TCheckBox* unchecked = nullptr;
+  TSwitch* on = nullptr;
+  TSwitch* off = nullptr;
+  TProgressBar* progress = nullptr;
+  TListBox* list = nullptr;
+};
+
+TSandbox BuildSandbox(TForm& form) {
+  TSandbox s;
+  auto add = [&form](auto* c, float x, float y, float w = 0, float h = 0,
+                     TFmxObject* parent = nullptr) {
+    c->SetParent(parent ? parent : &form);
+    c->SetBounds(x, y, w > 0 ? w : c->Width(), h > 0 ? h : c->Height());
+    return c;
+  };
+  auto* button = add(new TButton(&form), 20, 16, 120, 30);
+  button->SetText("Button");
+  s.checked = add(new TCheckBox(&form), 20, 60);
+  s.checked->SetText("Checked");
+  s.checked->SetIsChecked(true);
+  s.unchecked = add(new TCheckBox(&form), 20, 86);
+  s.unchecked->SetText("Unchecked");
+  auto* radio1 = add(new TRadioButton(&form), 20, 112);
+  radio1->SetText("Radio one");
+  radio1->SetIsChecked(true);
+  add(new TRadioButton(&form), 20, 138)->SetText("Radio two");
+  s.on = add(new TSwitch(&form), 20, 170);
+  s.on->SetIsChecked(true);
+  s.off = add(new TSwitch(&form), 110, 170);
+  s.progress = add(new TProgressBar(&form), 20, 220, 180, 20);
+  s.progress->SetValue(60);
+  auto* track = add(new TTrackBar(&form), 20, 250, 180, 20);
+  track->SetMax(100);
+  track->SetValue(30);
+  auto* scroll = add(new TScrollBar(&form), 20, 284, 180, 18);
+  scroll->SetViewportSize(25);
+  scroll->SetValue(40);
+  auto* vtrack = add(new TTrackBar(&form), 220, 220, 100, 20);
+  vtrack->SetOrientation(TOrientation::Vertical);
+  vtrack->SetValue(7);
+  auto* vscroll = add(new TScrollBar(&form), 250, 220, 100, 18);
+  vscroll->SetOrientation(TOrientation::Vertical);
+  vscroll->SetViewportSize(20);
+  auto* edit = add(new TEdit(&form), 20, 320, 180, 24);
+  edit->SetText("Edit me");
+  add(new TSearchEditButton(&form), 0, 0, 0, 0, edit);
+  auto* prompt = add(new TEdit(&form), 20, 354, 180, 24);
+  prompt->SetTextPrompt("Search");
+  auto* expander = add(new TExpander(&form), 290, 16, 200, 25);
+  expander->SetText("Expander");
+  expander->SetShowCheck(false);
+  expander->SetContentSize(80);
+  add(new TCheckBox(&form), 10, 10, 0, 0, expander)->SetText("Inside");
+  auto* collapsed = add(new TExpander(&form), 290, 130, 200, 25);
+  collapsed->SetText("Collapsed");
+  collapsed->SetIsExpanded(false);
+  add(new TPanel(&form), 290, 170, 120, 80);
+  auto* callout = add(new TCalloutPanel(&form), 420, 170, 127, 55);
+  callout->Padding().SetTop(11);
+  s.list = add(new TListBox(&form), 520, 16, 160, 150);
+  s.list->SetItemHeight(28);
+  for (int i = 1; i <= 8; ++i) s.list->AddItem("Item " + std::to_string(i));
+  s.list->SetItemIndex(1);
+  auto* selection = add(new TSelection(&form), 400, 280, 160, 90);
+  selection->SetColor(TAlphaColors::Brown);
+  selection->SetGripSize(6);
+  form.SetFocused(edit);
+  edit->SelectAll();
+  return s;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Whether any pixel of `r` (form coordinates) differs clearly from `base`.
+bool Marked(const TBitmap& shot, const TRectF& r, TAlphaColor base) {
+  for (int y = static_cast<int>(r.Top); y < static_cast<int>(r.Bottom); ++y)
+    for (int x = static_cast<int>(r.Left); x < static_cast<int>(r.Right); ++x) {
+      TAlphaColor p = shot.Pixel(x, y);
+      int d = 0;
+      for (int shift = 0; shift < 24; shift += 8)
+        d += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                      static_cast<int>((base >> shift) & 0xFF));
+      if (d > 90) return true;
+    }
+  return false;
+}
+
+TEST_F(StdCtrlsTest, SandboxLooksInTheDefaultAndTheDarkStyle) {
+  std::string root = __FILE__;
+  root = root.substr(0, root.rfind("/tests/"));
+  auto* book = new TStyleBook(form);
+  book->LoadFromText(ReadFile(root + "/resources/styles/dark.style"), "dark.style");
+
+  form->SetClientSize(700, 400);
+  TSandbox s = BuildSandbox(*form);
+  for (const char* name : {"default", "dark"}) {
+    if (std::string(name) == "dark") form->SetStyleBook(book);
+    form->EnsureStyled();
+    test::Timers().Advance(1000);  // let the looks' animations settle
+    TBitmap shot = form->MakeScreenshot();
+    shot.SaveToFile(std::string("/tmp/stdctrls_") + name + ".png");
+
+    // The tick shows in the checked box only: both boxes against the empty
+    // box's own fill.
+    TAlphaColor boxFill = shot.Pixel(30, 95);
+    EXPECT_TRUE(Marked(shot, {25, 64, 35, 75}, boxFill)) << name << ": no tick in the checked box";
+    EXPECT_FALSE(Marked(shot, {25, 90, 35, 101}, boxFill)) << name << ": a tick in the empty box";
+    // The progress bar is filled up to 60 % of its length, and no further.
+    TAlphaColor track = shot.Pixel(190, 230);
+    EXPECT_TRUE(Marked(shot, {118, 228, 122, 232}, track))
+        << name << ": progress short of its value";
+    EXPECT_FALSE(Marked(shot, {135, 228, 185, 232}, track)) << name << ": progress past its value";
+    // The switch that is on has its thumb on the right, the other on the left.
+    EXPECT_GT(s.on->ThumbRect().Left, s.off->ThumbRect().Left);
+  }
 }
 
 }  // namespace

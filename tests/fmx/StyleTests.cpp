@@ -215,7 +215,8 @@ TEST_F(StyleTest, ShippedStylesReadAndTheDarkBookListsItsEntriesInOrder) {
   // The built-in default is embedded and light.
   auto builtIn = TStyleManager::DefaultStyle();
   ASSERT_NE(builtIn->Find("backgroundstyle"), nullptr);
-  EXPECT_EQ(builtIn->Names().size(), darkOrder.size());
+  // Every look of the book, and a few for controls the book leaves to it.
+  EXPECT_GE(builtIn->Names().size(), darkOrder.size());
 }
 
 TEST_F(StyleTest, DarkBookKeepsItsTellingColours) {
