@@ -14,6 +14,8 @@
 #include "fmx/Form.h"
 #include "fmx/Keys.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/reader/Parser.h"
+#include "fmx/reader/Reader.h"
 #include "fmx/stdctrls/CalloutPanel.h"
 #include "fmx/stdctrls/CheckBox.h"
 #include "fmx/stdctrls/Edit.h"
@@ -652,6 +654,152 @@ TEST_F(StdCtrlsTest, OpenDialogReportsTheChoiceOrTheCancel) {
 
   ShowMessage(" Open File ");
   EXPECT_EQ(test::Dialogs().messages, std::vector<std::string>{" Open File "});
+}
+
+// ---------------------------------------------------------------- stored layouts
+
+TEST_F(StdCtrlsTest, StoredLayoutSetsTheSandboxSettings) {
+  const char* layout = R"(object F: TForm
+  object chk: TCheckBox
+    Text = 'chk1'
+    IsChecked = True
+    TabOrder = 4
+  end
+  object rb: TRadioButton
+    GroupName = 'g'
+    IsChecked = True
+  end
+  object sw: TSwitch
+    IsChecked = True
+  end
+  object sb: TScrollBar
+    Orientation = Vertical
+    SmallChange = 0
+    Min = 10
+    Max = 50
+    Value = 20
+    ViewportSize = 5
+  end
+  object tb: TTrackBar
+    CanParentFocus = True
+    Orientation = Horizontal
+    Frequency = 2
+    Tracking = False
+    Max = 20
+    Value = 7
+  end
+  object pb: TProgressBar
+    Orientation = Vertical
+    Value = 40
+  end
+  object sel: TSelection
+    Color = claBrown
+    GripSize = 6
+    HideSelection = False
+    MinSize = 100
+    Proportional = True
+    ShowHandles = False
+  end
+  object cp: TCalloutPanel
+    Padding.Top = 11
+    CalloutWidth = 23
+    CalloutLength = 11
+    CalloutPosition = Left
+  end
+  object ex: TExpander
+    Size.Width = 200
+    Size.Height = 25
+    Text = 'Expander1'
+    ShowCheck = False
+    ContentSize = '0'
+  end
+  object lb: TListBox
+    DisableFocusEffect = True
+    ItemHeight = 28
+    DefaultItemStyles.ItemStyle = ''
+    DefaultItemStyles.GroupHeaderStyle = 'listboxplainheader'
+    DefaultItemStyles.GroupFooterStyle = ''
+    Viewport.Width = 441
+    Viewport.Height = 669
+    object it1: TListBoxItem
+      Text = 'one'
+    end
+    object it2: TListBoxItem
+      Text = 'two'
+      IsSelected = True
+    end
+  end
+  object ed: TEdit
+    Text = 'abc'
+    TextPrompt = 'type here'
+    MaxLength = 5
+    object sbtn: TSearchEditButton
+      CanFocus = False
+      Cursor = crArrow
+    end
+  end
+  object od: TOpenDialog
+    Filter = 'Style Files|*.style'
+    InitialDir = 'C:\styles\Fmx'
+  end
+end
+)";
+  ReadComponent(*form, ParseLayout(layout, "sandbox"), "sandbox");
+  auto find = [this](const char* name) { return form->FindComponent(name); };
+  auto* chk = dynamic_cast<TCheckBox*>(find("chk"));
+  ASSERT_NE(chk, nullptr);
+  EXPECT_TRUE(chk->IsChecked());
+  EXPECT_EQ(chk->Text(), "chk1");
+  EXPECT_EQ(dynamic_cast<TRadioButton*>(find("rb"))->GroupName(), "g");
+  EXPECT_TRUE(dynamic_cast<TSwitch*>(find("sw"))->IsChecked());
+  auto* sb = dynamic_cast<TScrollBar*>(find("sb"));
+  EXPECT_EQ(sb->Orientation(), TOrientation::Vertical);
+  EXPECT_FLOAT_EQ(sb->Value(), 20);
+  EXPECT_FLOAT_EQ(sb->MaxValue(), 45);
+  EXPECT_FLOAT_EQ(sb->Width(), 100);  // stored sizes are not turned while loading
+  auto* tb = dynamic_cast<TTrackBar*>(find("tb"));
+  EXPECT_TRUE(tb->CanParentFocus());
+  EXPECT_FALSE(tb->Tracking());
+  EXPECT_FLOAT_EQ(tb->Value(), 8);  // on the frequency
+  EXPECT_FLOAT_EQ(dynamic_cast<TProgressBar*>(find("pb"))->Value(), 40);
+  auto* sel = dynamic_cast<TSelection*>(find("sel"));
+  EXPECT_EQ(sel->Color(), TAlphaColors::Brown);
+  EXPECT_FLOAT_EQ(sel->GripSize(), 6);
+  EXPECT_FLOAT_EQ(sel->MinSize(), 100);
+  EXPECT_TRUE(sel->Proportional());
+  EXPECT_FALSE(sel->ShowHandles());
+  auto* cp = dynamic_cast<TCalloutPanel*>(find("cp"));
+  EXPECT_EQ(cp->CalloutPosition(), TCalloutPosition::Left);
+  EXPECT_FLOAT_EQ(cp->CalloutWidth(), 23);
+  auto* ex = dynamic_cast<TExpander*>(find("ex"));
+  EXPECT_FALSE(ex->ShowCheck());
+  EXPECT_FLOAT_EQ(ex->ContentSize(), 0);
+  EXPECT_FLOAT_EQ(ex->Height(), 25);
+  auto* lb = dynamic_cast<TListBox*>(find("lb"));
+  EXPECT_TRUE(lb->DisableFocusEffect());
+  EXPECT_FLOAT_EQ(lb->ItemHeight(), 28);
+  EXPECT_EQ(lb->DefaultItemStyles().GroupHeaderStyle, "listboxplainheader");
+  EXPECT_EQ(lb->Count(), 2);
+  EXPECT_EQ(lb->ItemIndex(), 1);
+  auto* ed = dynamic_cast<TEdit*>(find("ed"));
+  EXPECT_EQ(ed->TextPrompt(), "type here");
+  EXPECT_EQ(ed->MaxLength(), 5);
+  EXPECT_EQ(dynamic_cast<TSearchEditButton*>(find("sbtn"))->Cursor(), crArrow);
+  auto* od = dynamic_cast<TOpenDialog*>(find("od"));
+  EXPECT_EQ(od->Filter(), "Style Files|*.style");
+  EXPECT_EQ(od->InitialDir(), "C:\\styles\\Fmx");
+}
+
+TEST_F(StdCtrlsTest, StoredLayoutRejectsBadSettings) {
+  const char* bad[] = {
+      "object F: TForm\n object ex: TExpander\n ContentSize = 'ten'\n end\nend\n",
+      "object F: TForm\n object sb: TScrollBar\n Orientation = Diagonal\n end\nend\n",
+      "object F: TForm\n object cp: TCalloutPanel\n CalloutPosition = Middle\n end\nend\n",
+  };
+  for (const char* text : bad) {
+    EXPECT_THROW(ReadComponent(*form, ParseLayout(text, "bad"), "bad"), EReadError) << text;
+    EXPECT_EQ(form->ComponentCount(), 0) << text;
+  }
 }
 
 // ---------------------------------------------------------------- looks
