@@ -325,6 +325,28 @@ TEST(BitmapTest, CopiesShareUntilWrittenAndPngRoundTrips) {
   EXPECT_THROW(loaded.LoadFromResource("no/such/picture.png"), EFmxError);
 }
 
+TEST(ResourceTest, NamesWithAndWithoutTheResourcePrefix) {
+  // A picture that Qt's own widgets library carries.
+  const std::string name = "qt-project.org/qmessagebox/images/qtlogo-64.png";
+  ASSERT_TRUE(platform::ResourceExists(name));
+  EXPECT_TRUE(platform::ResourceExists(":/" + name));
+  EXPECT_EQ(platform::ReadResource(name), platform::ReadResource(":/" + name));
+
+  TBitmap logo;
+  logo.LoadFromResource(name);
+  EXPECT_EQ(logo.Width(), 64);
+  EXPECT_EQ(logo.Source(), name);
+  TBitmap copy = logo;
+  copy.Fill(TAlphaColors::Black);
+  EXPECT_EQ(copy.Source(), "");  // changed pixels no longer come from there
+  EXPECT_EQ(logo.Source(), name);
+
+  for (const char* missing : {"qt-project.org", "no/such/file.png", ""}) {
+    EXPECT_FALSE(platform::ResourceExists(missing)) << missing;
+    EXPECT_THROW(platform::ReadResource(missing), EFmxError) << missing;
+  }
+}
+
 // ---------------------------------------------------------------- path data
 
 TEST(PathDataTest, ParsesCommandsAbsoluteAndRelative) {
