@@ -57,7 +57,7 @@ class TProbe : public TControl {
 };
 
 class DispatchTest : public ::testing::Test {
- protected:
+ public:
   DispatchTest() {
     form.SetClientSize(200, 100);
     a = Add("A", 0, 0, 50, 50);
@@ -79,6 +79,8 @@ class DispatchTest : public ::testing::Test {
   TProbe* a;
   TProbe* b;
 };
+
+}  // namespace
 
 TEST_F(DispatchTest, Scenarios) {
   struct TStep {
