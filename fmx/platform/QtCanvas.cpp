@@ -465,7 +465,9 @@ void TQtCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& source, const TR
   painter_->save();
   painter_->setOpacity(painter_->opacity() * std::min(opacity, 1.0f));
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
-  painter_->drawImage(ToQt(dest), image, ToQt(source));
+  // An empty source means the whole picture.
+  QRectF from = source.IsEmpty() ? QRectF(image.rect()) : ToQt(source);
+  painter_->drawImage(ToQt(dest), image, from);
   painter_->restore();
 }
 
