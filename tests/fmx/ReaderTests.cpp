@@ -18,7 +18,7 @@ namespace {
 // ---------------------------------------------------------------- fixtures
 
 // A component with a reference to a control, resolved after the read.
-class TTestLink : public TComponent {
+class TReaderLink : public TComponent {
  public:
   using TComponent::TComponent;
   TControl* Target = nullptr;
@@ -29,7 +29,7 @@ std::vector<std::string>& LoadedLog() {
   static std::vector<std::string> log;
   return log;
 }
-class TRecorder : public TControl {
+class TReaderRecorder : public TControl {
  public:
   using TControl::TControl;
 
@@ -72,7 +72,7 @@ class TTestForm : public TForm {
 
 // A frame that reads its own layout in its constructor, and notes what it
 // sees there and every resize it gets.
-constexpr const char* kFrameLayout = R"(object fraTest: TTestFrame
+constexpr const char* kFrameLayout = R"(object fraTest: TReaderFrame
   Size.Width = 1044
   Size.Height = 579
   OnResize = FrameResize
@@ -83,7 +83,7 @@ constexpr const char* kFrameLayout = R"(object fraTest: TTestFrame
 end
 )";
 
-class TTestFrame : public TFrame {
+class TReaderFrame : public TFrame {
  public:
   TControl* inner = nullptr;
   float widthInConstructor = 0;
@@ -92,9 +92,9 @@ class TTestFrame : public TFrame {
   int resizesInConstructor = -1;
   std::vector<float> resizeHeights;
 
-  explicit TTestFrame(TComponent* owner) : TFrame(owner) {
+  explicit TReaderFrame(TComponent* owner) : TFrame(owner) {
     PublishField("inner", inner);
-    PublishMethod("FrameResize", &TTestFrame::FrameResize);
+    PublishMethod("FrameResize", &TReaderFrame::FrameResize);
     ReadComponent(*this, ParseLayout(kFrameLayout, "frame.fmx"), "frame.fmx");
     widthInConstructor = Width();
     innerWidthInConstructor = inner->Width();
@@ -106,21 +106,21 @@ class TTestFrame : public TFrame {
 
 class THostForm : public TForm {
  public:
-  TTestFrame* fra = nullptr;
+  TReaderFrame* fra = nullptr;
   THostForm() { PublishField("fra", fra); }
 };
 
 void RegisterTestClasses() {
   static bool done = [] {
     auto& r = TClassRegistry::Instance();
-    r.Register<TTestLink>("TTestLink", "TComponent")
-        .Prop<TTestLink>("Target", std::function<void(TTestLink&, const TValue&, TReaderContext&)>(
-                                       [](TTestLink& l, const TValue& v, TReaderContext& ctx) {
-                                         ctx.Reference<TControl>(
-                                             v, [&l](TControl* c) { l.Target = c; });
-                                       }));
-    r.Register<TRecorder>("TRecorder", "TControl");
-    r.Register<TTestFrame>("TTestFrame", "TFrame");
+    r.Register<TReaderLink>("TReaderLink", "TComponent")
+        .Prop<TReaderLink>("Target",
+                           std::function<void(TReaderLink&, const TValue&, TReaderContext&)>(
+                               [](TReaderLink& l, const TValue& v, TReaderContext& ctx) {
+                                 ctx.Reference<TControl>(v, [&l](TControl* c) { l.Target = c; });
+                               }));
+    r.Register<TReaderRecorder>("TReaderRecorder", "TControl");
+    r.Register<TReaderFrame>("TReaderFrame", "TFrame");
     return true;
   }();
   (void)done;
@@ -375,11 +375,11 @@ TEST(LayoutReader, ReadsIntoAFormWithFieldsEventsAndReferences) {
   ClientHeight = 300
   BorderStyle = None
   Position = ScreenCenter
-  object pnl: TRecorder
+  object pnl: TReaderRecorder
     Align = Top
     Size.Height = 50
     Size.PlatformDefault = False
-    object btn: TRecorder
+    object btn: TReaderRecorder
       Position.X = 10
       Cursor = crHandPoint
       Margins.Left = 2
@@ -390,7 +390,7 @@ TEST(LayoutReader, ReadsIntoAFormWithFieldsEventsAndReferences) {
     object : TControl
     end
   end
-  object link: TTestLink
+  object link: TReaderLink
     Target = late
   end
   object tmr: TTimer
@@ -398,7 +398,7 @@ TEST(LayoutReader, ReadsIntoAFormWithFieldsEventsAndReferences) {
     Enabled = False
     OnTimer = btnClick
   end
-  object late: TRecorder
+  object late: TReaderRecorder
   end
 end
 )");
@@ -439,7 +439,7 @@ end
   EXPECT_TRUE(static_cast<bool>(form.btn->OnMouseDown));
 
   // A reference to a component written later is resolved at the end.
-  auto* link = static_cast<TTestLink*>(form.FindComponent("link"));
+  auto* link = static_cast<TReaderLink*>(form.FindComponent("link"));
   EXPECT_EQ(link->Target, form.FindComponent("late"));
 
   // Loaded once for each, in creation order, and nothing left loading.
@@ -476,7 +476,7 @@ TEST(LayoutReader, InlineFrameGetsTheHostsEntriesAfterItsConstructor) {
   object lay: TControl
     Size.Width = 860
     Size.Height = 385
-    inline fra: TTestFrame
+    inline fra: TReaderFrame
       Size.Width = 860
       Size.Height = 385
       inherited inner: TControl
@@ -490,7 +490,7 @@ end
 )",
                             "host.fmx"),
                 "host.fmx");
-  TTestFrame* fra = host.fra;
+  TReaderFrame* fra = host.fra;
   ASSERT_NE(fra, nullptr);
   EXPECT_EQ(fra->Name(), "fra");
   EXPECT_EQ(fra->Owner(), &host);
@@ -545,16 +545,16 @@ TEST(LayoutReader, AnErrorLeavesNothingBehind) {
       {"  object c: TControl\n    OnClick = btnDown\n  end\n", "test.fmx:7:5",
        "does not fit the event OnClick"},
       {"  object tmr: TControl\n  end\n", "test.fmx:6:3", "field 'tmr'"},
-      {"  object l: TTestLink\n    Target = nobody\n  end\n", "test.fmx:7:5",
+      {"  object l: TReaderLink\n    Target = nobody\n  end\n", "test.fmx:7:5",
        "unresolved reference to 'nobody'"},
-      {"  object l: TTestLink\n    Target = tmr\n  end\n  object tmr: TTimer\n  end\n",
+      {"  object l: TReaderLink\n    Target = tmr\n  end\n  object tmr: TTimer\n  end\n",
        "test.fmx:7:5", "does not fit Target"},
       {"  object btn: TControl\n  end\n", "test.fmx:6:3", "already exists"},
       {"  object c: TControl\n    inherited btn: TControl\n    end\n  end\n", "test.fmx:7:5",
        "outside an inline frame"},
-      {"  inline f: TTestFrame\n    inherited nothing: TControl\n    end\n  end\n", "test.fmx:7:5",
-       "no component 'nothing'"},
-      {"  inline f: TTestFrame\n    inherited inner: TTimer\n    end\n  end\n", "test.fmx:7:5",
+      {"  inline f: TReaderFrame\n    inherited nothing: TControl\n    end\n  end\n",
+       "test.fmx:7:5", "no component 'nothing'"},
+      {"  inline f: TReaderFrame\n    inherited inner: TTimer\n    end\n  end\n", "test.fmx:7:5",
        "not a TTimer"},
   };
   for (const TCase& c : cases) {
@@ -574,19 +574,20 @@ TEST(LayoutReader, ErrorsInAFramesOwnLayoutNameThatLayout) {
   RegisterTestClasses();
   // The frame's own layout is fine; a broken one inside a frame constructor
   // reports its own resource and takes the frame away.
-  class TBrokenFrame : public TFrame {
+  class TReaderBrokenFrame : public TFrame {
    public:
-    explicit TBrokenFrame(TComponent* owner) : TFrame(owner) {
+    explicit TReaderBrokenFrame(TComponent* owner) : TFrame(owner) {
       ReadComponent(*this,
                     ParseLayout("object f: TFrame\n  object c: TControl\n  end\n  Nope = 1\nend\n",
                                 "broken.fmx"),
                     "broken.fmx");
     }
   };
-  TClassRegistry::Instance().Register<TBrokenFrame>("TBrokenFrame", "TFrame");
+  TClassRegistry::Instance().Register<TReaderBrokenFrame>("TReaderBrokenFrame", "TFrame");
   TTestForm form;
-  ExpectReadError([&] { form.Read("object h: TTestForm\n  inline f: TBrokenFrame\n  end\nend\n"); },
-                  "broken.fmx:4:3", "unknown property 'Nope'");
+  ExpectReadError(
+      [&] { form.Read("object h: TTestForm\n  inline f: TReaderBrokenFrame\n  end\nend\n"); },
+      "broken.fmx:4:3", "unknown property 'Nope'");
   EXPECT_EQ(form.ComponentCount(), 0);
 }
 
