@@ -93,17 +93,21 @@ TEST(Alignment, CaptionStripFollowsTheHostWidth) {
 
 TEST(Alignment, TopItemsStandByTheirStoredTopsInsidePadding) {
   TControl owner;
+  // Read as a stored layout is: every value in place before alignment runs.
   auto* panel = new TControl(&owner);
+  panel->BeginLoading();
   panel->SetBounds(0, 0, 150, 100);
   panel->Padding().SetAll(2);
   std::vector<TControl*> items;
   for (float top : {64.f, 32.f, 0.f}) {  // stored SelAll, Cut, Copy
     auto* item = new TControl(&owner);
+    item->BeginLoading();
     item->SetBounds(0, top, 140, 32);
     item->SetParent(panel);
     item->SetAlign(TAlignLayout::Top);
     items.push_back(item);
   }
+  for (TComponent* c : owner.Components()) c->EndLoading();
   ExpectBox(*items[2], {2, 2, 146, 32});
   ExpectBox(*items[1], {2, 34, 146, 32});
   ExpectBox(*items[0], {2, 66, 146, 32});
