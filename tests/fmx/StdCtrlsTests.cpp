@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "TestEnvironment.h"
 #include "fmx/Bitmap.h"
 #include "fmx/Dialogs.h"
 #include "fmx/Form.h"
@@ -31,6 +30,7 @@
 #include "fmx/stdctrls/TrackBar.h"
 #include "fmx/styles/Button.h"
 #include "fmx/styles/StyleBook.h"
+#include "support/TestEnvironment.h"
 
 using namespace fmx;
 
