@@ -11,6 +11,10 @@ namespace fmx {
 
 struct TValue {
   enum class Kind { Integer, Float, String, Identifier, Set, Collection, Binary };
+  // User-provided, so that clang with libstdc++ can complete the recursive
+  // item type below (std::pair asks whether TValue is implicitly default
+  // constructible while TValue is still being defined).
+  TValue() {}
   Kind kind = Kind::Integer;
   long long integer = 0;
   double number = 0;                  // Float (and Integer, as a double)
