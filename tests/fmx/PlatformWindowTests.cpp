@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
@@ -125,9 +127,11 @@ TEST_F(FormWindowTest, KeysWheelAndLeaveReachTheHost) {
 }
 
 TEST_F(FormWindowTest, StateSizeCloseAndCursorGoThroughTheWindow) {
+  // The suites run on a 1280 x 800 offscreen screen (tests/CMakeLists.txt).
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 800));
   window_->SetWindowState(TWindowState::wsMaximized);
   platform::ProcessEvents();
-  EXPECT_EQ(native_->size(), QSize(1280, 800));  // the whole test screen
+  EXPECT_EQ(native_->size(), QSize(1280, 800));
   EXPECT_NE(std::find(host_.calls.begin(), host_.calls.end(), "resize 1280x800"),
             host_.calls.end());
   EXPECT_NE(std::find(host_.calls.begin(), host_.calls.end(), "state 2"), host_.calls.end());
