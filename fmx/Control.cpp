@@ -54,8 +54,14 @@ void TControl::SizeChanged() {
     resizePending_ = true;
     return;
   }
+  TWeak<TControl> self(this);
   Resize();
+  if (!self) return;
   Realign();
+  // An aligned control that changes its own size (outside its parent's
+  // alignment pass, which guards against re-entry) makes the parent lay its
+  // children out again, so its siblings give or take the difference.
+  if (align_ != TAlignLayout::None) ChildAlignChanged();
 }
 
 void TControl::Resize() {
