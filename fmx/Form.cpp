@@ -177,10 +177,17 @@ void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
   RefreshCursor();
 }
 
-void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick) {
-  mousePos_ = {x, y};
+void TCustomForm::MovePointer(TPointF p) {
+  // Hover follows the pointer only when it has moved: a control hidden under
+  // a resting pointer stays the hovered one.
+  bool moved = !mouseInside_ || p != mousePos_;
+  mousePos_ = p;
   mouseInside_ = true;
-  UpdateHover(mousePos_);
+  if (moved) UpdateHover(p);
+}
+
+void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick) {
+  MovePointer({x, y});
   TWeak<TControl> target(captured_ ? captured_.Get() : hovered_.Get());
   if (!target) {
     pressed_.Reset();
@@ -198,13 +205,14 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
 }
 
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
-  mousePos_ = {x, y};
   TWeak<TControl> target;
-  if (captured_) {
+  bool wasCaptured = static_cast<bool>(captured_);
+  if (wasCaptured) {
+    mousePos_ = {x, y};
     target = captured_.Get();
     ReleaseCapture();
   } else {
-    UpdateHover(mousePos_);
+    MovePointer({x, y});
     target = hovered_.Get();
   }
   TWeak<TControl> pressed = pressed_;
@@ -217,7 +225,8 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
     if (target && pressed.Get() == target.Get() && inside && button == TMouseButton::mbLeft)
       Call([&] { target->DoClick(); });
   }
-  UpdateHover(mousePos_);
+  // The hover was frozen while the capture held; settle it now.
+  if (wasCaptured) UpdateHover(mousePos_);
   RefreshCursor();
 }
 

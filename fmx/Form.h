@@ -139,6 +139,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
  private:
   void SetHovered(TControl* c);
   void UpdateHover(TPointF p);
+  void MovePointer(TPointF p);
 
   std::unique_ptr<platform::IFormWindow> window_;
   std::string caption_;
