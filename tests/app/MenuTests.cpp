@@ -244,7 +244,7 @@ TEST_F(Menus, OpenCopyFromEndToEnd) {
 }
 
 TEST_F(Menus, ArrowMarkersAreMadeOnceWhenTheirPanelShows) {
-  for (int i = 0; i < 3; ++i) Click(*bar->lblFile);  // open, close, open
+  Click(*bar->lblFile);
   TRectangle* open = bar->rect_ITEM_FileOpen;
   ASSERT_EQ(Arrows(*open), 1);
   auto* arrow = dynamic_cast<TText*>(open->Children().back());
@@ -258,6 +258,15 @@ TEST_F(Menus, ArrowMarkersAreMadeOnceWhenTheirPanelShows) {
   EXPECT_FALSE(arrow->HitTest());
   EXPECT_TRUE(arrow->Locked());
   EXPECT_TRUE(arrow->Visible());
+  // Square, at the item's right edge inside its padding, beside the caption.
+  EXPECT_EQ(arrow->Width(), arrow->Height());
+  EXPECT_EQ(arrow->BoundsRect().Right, open->Width() - 3);
+  EXPECT_EQ(bar->lblFileOpen->BoundsRect().Right, arrow->Position().X());
+  // Showing the panel again makes no second marker.
+  Click(*bar->lblFile);
+  Click(*bar->lblFile);
+  EXPECT_EQ(Arrows(*open), 1);
+  EXPECT_EQ(open->Children().back(), arrow);
   // Items of panels never shown have none yet.
   EXPECT_EQ(Arrows(*bar->rect_ITEM_OpenCut), 0);
   // The press over the item still reaches the item, not the marker.
