@@ -10,15 +10,18 @@
 namespace fmx {
 namespace {
 
-// Every styled control of the tree, outside looks: a look is rebuilt by its
-// control, and the styled controls inside it are styled when they paint.
-void CollectStyled(TFmxObject& node, std::vector<TWeak<TStyledControl>>& out) {
+// The styled controls of the tree (only those still unstyled, if asked),
+// outside looks: a look is rebuilt by its control, and the styled controls
+// inside it are styled when they paint.
+void CollectStyled(TFmxObject& node, std::vector<TWeak<TStyledControl>>& out, bool unstyledOnly) {
   auto* owner = dynamic_cast<TControl*>(&node);
   TFmxObject* look = owner ? owner->StyleObject() : nullptr;
   for (TFmxObject* child : node.Children()) {
     if (child == look) continue;
-    if (auto* styled = dynamic_cast<TStyledControl*>(child)) out.emplace_back(styled);
-    CollectStyled(*child, out);
+    if (auto* styled = dynamic_cast<TStyledControl*>(child);
+        styled && !(unstyledOnly && styled->IsStyleApplied()))
+      out.emplace_back(styled);
+    CollectStyled(*child, out, unstyledOnly);
   }
 }
 
@@ -36,7 +39,7 @@ void TCustomForm::Restyle() {
   if (IsLoading()) return;
   TStyleManager::RegisterForm(this);
   std::vector<TWeak<TStyledControl>> styled;
-  CollectStyled(*this, styled);
+  CollectStyled(*this, styled, false);
   for (const auto& c : styled)
     if (TStyledControl* control = c.Get()) control->ApplyStyleLookup();
   if (TControl* old = background_.Get()) {
@@ -51,7 +54,7 @@ void TCustomForm::EnsureStyled() {
   if (IsLoading()) return;
   TStyleManager::RegisterForm(this);
   std::vector<TWeak<TStyledControl>> styled;
-  CollectStyled(*this, styled);
+  CollectStyled(*this, styled, true);
   for (const auto& c : styled)
     if (TStyledControl* control = c.Get(); control && !control->IsStyleApplied())
       control->ApplyStyleLookup();

@@ -88,8 +88,8 @@ const TStyleEntry* FindStyleEntry(const TCustomForm* form, const std::string& na
 TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
 
 TStyledControl::~TStyledControl() {
-  if (TControl* look = styleObject_) {
-    styleObject_ = nullptr;
+  if (TControl* look = styleObject_.Get()) {
+    styleObject_.Reset();
     delete look;
   }
 }
@@ -129,8 +129,8 @@ void TStyledControl::ApplyStyleLookup() {
   if (!entry) entry = FindStyleEntry(form, DefaultStyleLookupName(), holder);
 
   FreeStyle();
-  if (TControl* old = styleObject_) {
-    styleObject_ = nullptr;
+  if (TControl* old = styleObject_.Get()) {
+    styleObject_.Reset();
     delete old;
   }
   if (entry && LookDepth() < kMaxLookDepth) {
@@ -152,7 +152,7 @@ void TStyledControl::ApplyStyleLookup() {
   styleApplied_ = true;
   styledForm_ = form;
   ApplyStyle();
-  if (styleObject_) SyncTriggers(*styleObject_, *this);
+  if (TControl* look = styleObject_.Get()) SyncTriggers(*look, *this);
   DoApplyStyleLookup();
   Repaint();
 }
@@ -163,9 +163,10 @@ void TStyledControl::NeedStyleLookup() {
 }
 
 TFmxObject* TStyledControl::FindStyleResource(const std::string& name) const {
-  if (!styleObject_ || name.empty()) return nullptr;
+  TControl* look = styleObject_.Get();
+  if (!look || name.empty()) return nullptr;
   // Parts are named by StyleName; a plain Name is accepted for hand-written looks.
-  std::vector<TFmxObject*> pending{styleObject_};
+  std::vector<TFmxObject*> pending{look};
   TFmxObject* byName = nullptr;
   while (!pending.empty()) {
     TFmxObject* o = pending.back();

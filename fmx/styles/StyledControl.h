@@ -46,7 +46,7 @@ class TStyledControl : public TControl {
   void NeedStyleLookup();
   bool IsStyleApplied() const { return styleApplied_; }
 
-  TFmxObject* StyleObject() const override { return styleObject_; }
+  TFmxObject* StyleObject() const override { return styleObject_.Get(); }
   // The part of the look whose StyleName is `name`, searched depth-first.
   TFmxObject* FindStyleResource(const std::string& name) const;
   template <class T>
@@ -71,7 +71,7 @@ class TStyledControl : public TControl {
   int LookDepth() const;
 
   std::string styleLookup_;
-  TControl* styleObject_ = nullptr;
+  TWeak<TControl> styleObject_;  // weak: whoever deletes the look leaves no dangling part
   bool styleApplied_ = false;
   bool applying_ = false;
   TWeak<TCustomForm> styledForm_;
