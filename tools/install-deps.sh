@@ -3,7 +3,7 @@
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build ccache clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache clang libclang-rt-14-dev python3
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core
