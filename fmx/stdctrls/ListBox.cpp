@@ -90,12 +90,9 @@ void TListBox::ContentChanged() {
   items_.clear();
   for (TFmxObject* child : content_->Children())
     if (auto* item = dynamic_cast<TListBoxItem*>(child)) items_.push_back(item);
-  TListBoxItem* selected = selected_.Get();
-  if (selected && std::find(items_.begin(), items_.end(), selected) == items_.end()) {
-    // Silently: the item may be leaving because its form is being destroyed.
-    selected->MarkSelected(false);
-    selected_.Reset();
-  }
+  // The selected item left. Silently, and without touching the item: it may
+  // be leaving because it is being destroyed (it unmarks itself otherwise).
+  if (std::find(items_.begin(), items_.end(), selected_.Get()) == items_.end()) selected_.Reset();
 }
 
 // ---------------------------------------------------------------- selection

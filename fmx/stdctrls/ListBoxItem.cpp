@@ -34,6 +34,13 @@ void TListBoxItem::MarkSelected(bool s) {
   Repaint();
 }
 
+void TListBoxItem::ParentChanged() {
+  TTextControl::ParentChanged();
+  // Out of the list that selected it, an item is no longer selected.
+  TListBox* list = ListBox();
+  if (selected_ && (!list || list->Selected() != this)) MarkSelected(false);
+}
+
 std::string TListBoxItem::DefaultStyleLookupName() const {
   TListBox* list = ListBox();
   if (list && !list->DefaultItemStyles().ItemStyle.empty())

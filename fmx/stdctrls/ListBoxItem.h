@@ -34,6 +34,7 @@ class TListBoxItem : public TTextControl {
   void ApplyStyle() override;
   void FreeStyle() override;
   void DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+  void ParentChanged() override;
 
  private:
   friend class TListBox;

@@ -267,8 +267,17 @@ TEST_F(StdCtrlsTest, ListBoxThatFitsNeitherScrollsNorShowsABar) {
   EXPECT_EQ(lb->Count(), 4);
   EXPECT_EQ(lb->ItemByIndex(3), extra);
   EXPECT_EQ(extra->ListBox(), lb);
-  delete extra;
+  lb->SelectItem(extra);
+  delete extra;  // the selected item goes
   EXPECT_EQ(lb->Count(), 3);
+  EXPECT_EQ(lb->Selected(), nullptr);
+  // A selected item moved out of the list is no longer selected.
+  lb->SetItemIndex(0);
+  TListBoxItem* first = lb->ItemByIndex(0);
+  first->SetParent(form);
+  EXPECT_FALSE(first->IsSelected());
+  EXPECT_EQ(lb->ItemIndex(), -1);
+  first->SetParent(lb);
   lb->Clear();
   EXPECT_EQ(lb->Count(), 0);
 }
