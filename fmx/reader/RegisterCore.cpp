@@ -9,41 +9,13 @@
 #include "fmx/Control.h"
 #include "fmx/Form.h"
 #include "fmx/Timer.h"
+#include "fmx/reader/PropertyValues.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/styles/StyleBook.h"
 
 namespace fmx {
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-// An enumeration written by name; `prefix` is the older spelling's marker
-// ("al" in alClient), accepted too.
-template <class E>
-E EnumOf(const TValue& v, std::initializer_list<std::pair<std::string_view, E>> names,
-         std::string_view what, std::string_view prefix = {}) {
-  std::string_view id = v.AsIdent();
-  if (!prefix.empty() && id.size() > prefix.size() && SameText(id.substr(0, prefix.size()), prefix))
-    id.remove_prefix(prefix.size());
-  for (const auto& [name, value] : names)
-    if (SameText(id, name)) return value;
-  throw EReadError("unknown " + std::string(what) + " '" + v.text + "'");
-}
-
-template <class T>
-void Prop(TClassInfo& info, const std::string& name, std::function<void(T&, const TValue&)> set) {
-  info.Prop<T>(name, std::move(set));
-}
 
 // An event property bound to the root's method of the same signature.
 template <class T, class E>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fmx/Effect.h"
+#include "fmx/reader/PropertyValues.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/reader/Value.h"
 #include "fmx/shapes/CalloutRectangle.h"
@@ -26,39 +27,6 @@
 
 namespace fmx {
 namespace {
-
-template <class T>
-void Prop(TClassInfo& info, const std::string& name, std::function<void(T&, const TValue&)> set) {
-  info.Prop<T>(name, std::move(set));
-}
-
-template <class E>
-E EnumOf(const TValue& v, std::initializer_list<std::pair<std::string_view, E>> names,
-         std::string_view what) {
-  const std::string& id = v.AsIdent();
-  for (const auto& [name, value] : names)
-    if (id == name) return value;
-  throw EReadError("unknown " + std::string(what) + " '" + id + "'");
-}
-
-// The bits of a set value such as [Top, Bottom]; an unknown member is an error.
-unsigned SetBits(const TValue& v,
-                 std::initializer_list<std::pair<std::string_view, unsigned>> names,
-                 std::string_view what) {
-  if (v.kind != TValue::Kind::Set) throw EReadError("expected a set of " + std::string(what));
-  unsigned bits = 0;
-  for (const std::string& member : v.set) {
-    bool known = false;
-    for (const auto& [name, bit] : names) {
-      if (member == name) {
-        bits |= bit;
-        known = true;
-      }
-    }
-    if (!known) throw EReadError("unknown " + std::string(what) + " '" + member + "'");
-  }
-  return bits;
-}
 
 void LoadPicture(TBitmap& b, const TValue& v) {
   if (v.kind == TValue::Kind::Binary) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fmx/Dialogs.h"
+#include "fmx/reader/PropertyValues.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/reader/Value.h"
 #include "fmx/stdctrls/CalloutPanel.h"
@@ -27,20 +28,6 @@
 
 namespace fmx {
 namespace {
-
-template <class T>
-void Prop(TClassInfo& info, const std::string& name, std::function<void(T&, const TValue&)> set) {
-  info.Prop<T>(name, std::move(set));
-}
-
-template <class E>
-E EnumOf(const TValue& v, std::initializer_list<std::pair<std::string_view, E>> names,
-         std::string_view what) {
-  const std::string& id = v.AsIdent();
-  for (const auto& [name, value] : names)
-    if (id == name) return value;
-  throw EReadError("unknown " + std::string(what) + " '" + id + "'");
-}
 
 TOrientation OrientationOf(const TValue& v) {
   return EnumOf<TOrientation>(

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "fmx/reader/PropertyValues.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/reader/Value.h"
 #include "fmx/styles/Animation.h"
@@ -16,32 +17,6 @@
 
 namespace fmx {
 namespace {
-
-template <class E>
-E EnumOf(const TValue& v, std::initializer_list<std::pair<std::string_view, E>> names,
-         std::string_view what) {
-  const std::string& id = v.AsIdent();
-  for (const auto& [name, value] : names)
-    if (id == name) return value;
-  throw EReadError("unknown " + std::string(what) + " '" + id + "'");
-}
-
-unsigned SetBits(const TValue& v,
-                 std::initializer_list<std::pair<std::string_view, unsigned>> names,
-                 std::string_view what) {
-  if (v.kind != TValue::Kind::Set) throw EReadError("expected a set of " + std::string(what));
-  unsigned bits = 0;
-  for (const std::string& member : v.set) {
-    bool known = false;
-    for (const auto& [name, bit] : names)
-      if (member == name) {
-        bits |= bit;
-        known = true;
-      }
-    if (!known) throw EReadError("unknown " + std::string(what) + " '" + member + "'");
-  }
-  return bits;
-}
 
 template <class T>
 using TSetter = std::function<void(T&, const TValue&)>;
