@@ -1,6 +1,8 @@
 #include "fmx/Form.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "fmx/Application.h"
@@ -13,6 +15,32 @@ namespace fmx {
 void ReadComponentResource(TComponent& root, const std::string& resourcePath);
 
 namespace {
+
+// VELMORA_DEBUG_INPUT=1 logs every dispatched pointer event and outlines the
+// hovered (green), captured (red) and focused (blue) controls while painting.
+bool DebugInput() {
+  static const bool on = [] {
+    const char* v = std::getenv("VELMORA_DEBUG_INPUT");
+    return v && *v && std::string(v) != "0";
+  }();
+  return on;
+}
+
+std::string Describe(const TControl* c) {
+  if (!c) return "(none)";
+  return (c->Name().empty() ? std::string("<unnamed>") : c->Name()) + ":" + c->ClassName();
+}
+
+void Trace(const char* event, TPointF p, const TControl* target) {
+  if (DebugInput()) std::fprintf(stderr, "[input] %-6s (%.1f, %.1f) -> %s\n", event, p.X, p.Y, Describe(target).c_str());
+}
+
+void Outline(TCanvas& canvas, const TControl* c, TAlphaColor color) {
+  if (!c) return;
+  TStrokeBrush stroke(TBrushKind::Solid, color);
+  stroke.SetThickness(2);
+  canvas.DrawRect(c->AbsoluteRect(), 0, 0, TCorners{}, 1, stroke);
+}
 
 // Runs one user callback; what it throws goes to the application's display
 // so that dispatch can finish its own bookkeeping.
@@ -164,12 +192,14 @@ void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
   mousePos_ = {x, y};
   mouseInside_ = true;
   if (TControl* c = captured_.Get()) {
+    Trace("move", mousePos_, c);
     TPointF local = c->AbsoluteToLocal(mousePos_);
     Call([&] { c->DoMouseMove(shift, local.X, local.Y); });
     RefreshCursor();
     return;
   }
   UpdateHover(mousePos_);
+  Trace("move", mousePos_, hovered_.Get());
   if (TControl* h = hovered_.Get()) {
     TPointF local = h->AbsoluteToLocal(mousePos_);
     Call([&] { h->DoMouseMove(shift, local.X, local.Y); });
@@ -189,6 +219,7 @@ void TCustomForm::MovePointer(TPointF p) {
 void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick) {
   MovePointer({x, y});
   TWeak<TControl> target(captured_ ? captured_.Get() : hovered_.Get());
+  Trace(doubleClick ? "dblclk" : "down", mousePos_, target.Get());
   if (!target) {
     pressed_.Reset();
     return;
@@ -215,6 +246,7 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
     MovePointer({x, y});
     target = hovered_.Get();
   }
+  Trace("up", mousePos_, target.Get());
   TWeak<TControl> pressed = pressed_;
   pressed_.Reset();
   if (pressed) pressed->SetIsPressed(false);
@@ -232,6 +264,7 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
 
 void TCustomForm::MouseLeave() {
   mouseInside_ = false;
+  Trace("leave", mousePos_, hovered_.Get());
   if (captured_) return;  // the release settles the hover
   SetHovered(nullptr);
   RefreshCursor();
@@ -335,6 +368,11 @@ void TCustomForm::PaintTo(TCanvas& canvas) {
   std::vector<TFmxObject*> children = Children();
   for (TFmxObject* child : children)
     if (auto* control = dynamic_cast<TControl*>(child)) control->PaintTo(canvas);
+  if (DebugInput()) {
+    Outline(canvas, hovered_.Get(), 0xFF00C000);
+    Outline(canvas, captured_.Get(), 0xFFE00000);
+    Outline(canvas, focused_.Get(), 0xFF0060FF);
+  }
 }
 
 void TCustomForm::InvalidateRect(const TRectF& r) {
