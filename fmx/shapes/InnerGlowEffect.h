@@ -2,30 +2,19 @@
 // paints.
 #pragma once
 
-#include "fmx/Effect.h"
+#include "fmx/shapes/BlurredEffect.h"
 
 namespace fmx {
 
-class TInnerGlowEffect : public TEffect {
+class TInnerGlowEffect : public TBlurredEffect {
  public:
   explicit TInnerGlowEffect(TComponent* owner = nullptr);
 
-  TAlphaColor GlowColor() const { return glowColor_; }
-  void SetGlowColor(TAlphaColor c);
-  // How far the glow reaches in from the edges (a blur radius factor).
-  float Softness() const { return softness_; }
-  void SetSoftness(float s);
-  float Opacity() const { return opacity_; }
-  void SetOpacity(float o);
+  TAlphaColor GlowColor() const { return Color(); }
+  void SetGlowColor(TAlphaColor c) { SetColor(c); }
 
-  TEffectSpec Spec() const override;
   // The glow stays inside the parent's pixels.
   float Extent() const override { return 0; }
-
- private:
-  TAlphaColor glowColor_ = TAlphaColors::Gold;
-  float softness_ = 0.4f;
-  float opacity_ = 0.9f;
 };
 
 }  // namespace fmx
