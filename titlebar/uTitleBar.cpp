@@ -53,6 +53,20 @@ TFmxObject* ChildAt(const TFmxObject& parent, int i) {
   return i < parent.ChildrenCount() ? parent.Child(i) : nullptr;
 }
 
+// Runs its function when the scope ends, however it ends: the finally block
+// of the handlers that must repaint even after an early end or an exception.
+template <class F>
+class TFinally {
+ public:
+  explicit TFinally(F fn) : fn_(std::move(fn)) {}
+  TFinally(const TFinally&) = delete;
+  TFinally& operator=(const TFinally&) = delete;
+  ~TFinally() { fn_(); }
+
+ private:
+  F fn_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -428,101 +442,89 @@ void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button
 
 void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Button*/,
                                            TShiftState /*Shift*/, float /*X*/, float /*Y*/) {
-  try {
-    [&] {
-      auto* label = dynamic_cast<TLabel*>(Sender);
-      if (!label) return;
-      f_子菜单显示 = !f_子菜单显示;
-      if (!f_子菜单显示) {
-        __KF_隐藏全部子菜单();
-        return;
-      }
-      const std::string opener = RoleTagOf(label->Name());
-      const int count = ComponentCount();
-      for (int i = 0; i < count; ++i) {
-        if (f_MouseLeave) return;
-        auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
-        if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-        panel->SetParent(label);
-        panel->Position().SetX(0);
-        panel->Position().SetY(label->Height() + label->Position().Y());
-        panel->SetVisible(true);
-        const int children = panel->ChildrenCount();
-        for (int j = 0; j < children; ++j) {
-          if (f_MouseLeave) return;
-          __KF_子菜单项目是否有下一级子菜单(dynamic_cast<TRectangle*>(ChildAt(*panel, j)));
-        }
-      }
-      tmrMenu->SetEnabled(true);
-    }();
-  } catch (...) {
-    __KF_重画窗体清除多级菜单的残影();
-    throw;
+  // The repaint closes the handler however it ends, an early end included.
+  const TFinally repaint([this] { __KF_重画窗体清除多级菜单的残影(); });
+  auto* label = dynamic_cast<TLabel*>(Sender);
+  if (!label) return;
+  f_子菜单显示 = !f_子菜单显示;
+  if (!f_子菜单显示) {
+    __KF_隐藏全部子菜单();
+    return;
   }
-  __KF_重画窗体清除多级菜单的残影();
+  const std::string opener = RoleTagOf(label->Name());
+  const int count = ComponentCount();
+  for (int i = 0; i < count; ++i) {
+    if (f_MouseLeave) return;
+    auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
+    if (!panel || RoleTagOf(panel->TagString) != opener) continue;
+    panel->SetParent(label);
+    panel->Position().SetX(0);
+    panel->Position().SetY(label->Height() + label->Position().Y());
+    panel->SetVisible(true);
+    const int children = panel->ChildrenCount();
+    for (int j = 0; j < children; ++j) {
+      if (f_MouseLeave) return;
+      __KF_子菜单项目是否有下一级子菜单(dynamic_cast<TRectangle*>(ChildAt(*panel, j)));
+    }
+  }
+  tmrMenu->SetEnabled(true);
 }
 
 void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
   f_MouseLeave = false;
-  try {
-    [&] {
-      if (auto* label = dynamic_cast<TLabel*>(Sender)) {
-        f_StyleN = RoleTag(*label);
-        if (f_StyleN == c_主菜单项目) {
-          __KF_隐藏全部子菜单();
-          f_主菜单高亮显示条->SetParent(label);
-          f_主菜单高亮显示条->SetVisible(true);
-          if (f_子菜单显示) {
-            const std::string opener = RoleTagOf(label->Name());
-            const int count = ComponentCount();
-            for (int i = 0; i < count; ++i) {
-              if (f_MouseLeave) return;
-              auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
-              if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-              panel->SetParent(label);
-              panel->Position().SetX(0);
-              panel->Position().SetY(label->Height() + label->Position().Y());
-              panel->SetVisible(true);
-              __KF_遍历子菜单背板中全部子菜单项目(panel);
-              return;
-            }
-          }
+  // The repaint closes the handler however it ends, an early end included.
+  const TFinally repaint([this] { __KF_重画窗体清除多级菜单的残影(); });
+  if (auto* label = dynamic_cast<TLabel*>(Sender)) {
+    f_StyleN = RoleTag(*label);
+    if (f_StyleN == c_主菜单项目) {
+      __KF_隐藏全部子菜单();
+      f_主菜单高亮显示条->SetParent(label);
+      f_主菜单高亮显示条->SetVisible(true);
+      if (f_子菜单显示) {
+        const std::string opener = RoleTagOf(label->Name());
+        const int count = ComponentCount();
+        for (int i = 0; i < count; ++i) {
+          if (f_MouseLeave) return;
+          auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
+          if (!panel || RoleTagOf(panel->TagString) != opener) continue;
+          panel->SetParent(label);
+          panel->Position().SetX(0);
+          panel->Position().SetY(label->Height() + label->Position().Y());
+          panel->SetVisible(true);
+          __KF_遍历子菜单背板中全部子菜单项目(panel);
+          return;
         }
       }
-
-      if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
-        f_StyleN = RoleTag(*item);
-        if (f_StyleN == c_子菜单项目) {
-          item->Fill().Assign(*f_子菜单高亮背景颜色);
-          item->Stroke().Assign(*f_子菜单高亮边框颜色);
-          // Panels opened earlier from a sibling item; deeper ones keep
-          // their own visibility.
-          if (TFmxObject* holder = item->Parent()) {
-            const int siblings = holder->ChildrenCount();
-            for (int j = 0; j < siblings; ++j) {
-              auto* sibling = dynamic_cast<TRectangle*>(ChildAt(*holder, j));
-              if (sibling && RoleTag(*sibling) == c_子菜单项目背板) sibling->SetVisible(false);
-            }
-          }
-          const std::string opener = RoleTagOf(item->Name());
-          const int count = ComponentCount();
-          for (int i = 0; i < count; ++i) {
-            auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
-            if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-            panel->SetParent(item->Parent());
-            panel->Position().SetX(item->Width() + item->Position().X() - 1);
-            panel->Position().SetY(item->Position().Y());
-            panel->SetVisible(true);
-            __KF_遍历子菜单背板中全部子菜单项目(panel);
-          }
-        }
-      }
-    }();
-  } catch (...) {
-    __KF_重画窗体清除多级菜单的残影();
-    throw;
+    }
   }
-  __KF_重画窗体清除多级菜单的残影();
+
+  if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
+    f_StyleN = RoleTag(*item);
+    if (f_StyleN == c_子菜单项目) {
+      item->Fill().Assign(*f_子菜单高亮背景颜色);
+      item->Stroke().Assign(*f_子菜单高亮边框颜色);
+      // Panels opened earlier from a sibling item; deeper ones keep
+      // their own visibility.
+      if (TFmxObject* holder = item->Parent()) {
+        const int siblings = holder->ChildrenCount();
+        for (int j = 0; j < siblings; ++j) {
+          auto* sibling = dynamic_cast<TRectangle*>(ChildAt(*holder, j));
+          if (sibling && RoleTag(*sibling) == c_子菜单项目背板) sibling->SetVisible(false);
+        }
+      }
+      const std::string opener = RoleTagOf(item->Name());
+      const int count = ComponentCount();
+      for (int i = 0; i < count; ++i) {
+        auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
+        if (!panel || RoleTagOf(panel->TagString) != opener) continue;
+        panel->SetParent(item->Parent());
+        panel->Position().SetX(item->Width() + item->Position().X() - 1);
+        panel->Position().SetY(item->Position().Y());
+        panel->SetVisible(true);
+        __KF_遍历子菜单背板中全部子菜单项目(panel);
+      }
+    }
+  }
 }
 
 void TfraTitleBar::__KF_遍历子菜单背板中全部子菜单项目(TRectangle* FItem) {
@@ -632,29 +634,27 @@ void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {
   // The passed-on handlers may close the window; the frame must not be
   // touched once it is gone.
   const TWeak<TFmxObject> self(this);
-  try {
-    tmrMenu->SetEnabled(false);
-    __KF_隐藏全部子菜单();
-    if (TControl* captured = f_HoveredControl.Get()) {
-      captured->OnClick = f_SavedClickEvent;
-      captured->OnMouseLeave = f_SavedMouseLeaveEvent;
-    }
-    f_子菜单显示 = false;
-    f_主菜单高亮显示条->SetVisible(false);
-    if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnMouseLeave) {
-      const TNotifyEvent leave = captured->OnMouseLeave;
-      leave(sender);
-    }
-    if (!self) return;
-    if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnClick) {
-      const TNotifyEvent click = captured->OnClick;
-      click(sender);
-    }
-  } catch (...) {
+  // The repaint runs in every case, also when a passed-on handler raises.
+  const TFinally repaint([this, &self] {
     if (self) __KF_重画窗体清除多级菜单的残影();
-    throw;
+  });
+  tmrMenu->SetEnabled(false);
+  __KF_隐藏全部子菜单();
+  if (TControl* captured = f_HoveredControl.Get()) {
+    captured->OnClick = f_SavedClickEvent;
+    captured->OnMouseLeave = f_SavedMouseLeaveEvent;
   }
-  if (self) __KF_重画窗体清除多级菜单的残影();
+  f_子菜单显示 = false;
+  f_主菜单高亮显示条->SetVisible(false);
+  if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnMouseLeave) {
+    const TNotifyEvent leave = captured->OnMouseLeave;
+    leave(sender);
+  }
+  if (!self) return;
+  if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnClick) {
+    const TNotifyEvent click = captured->OnClick;
+    click(sender);
+  }
 }
 
 void TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave(TObject* sender) {
