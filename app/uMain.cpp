@@ -3,25 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "fmx/StrUtils.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/styles/StyleManager.h"
 
 using namespace fmx;
 
 TfrmMain* frmMain = nullptr;
-
-namespace {
-
-// Without leading and trailing blanks and control characters.
-std::string Trim(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  return text.substr(begin, end - begin);
-}
-
-}  // namespace
 
 TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
   PublishField("stylbk1", stylbk1);

@@ -3,15 +3,10 @@
 #include <sstream>
 
 #include "fmx/Control.h"
+#include "fmx/StrUtils.h"
 
 namespace fmx {
 namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t");
-  size_t e = s.find_last_not_of(" \t");
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
 
 // Calls fn(name, wanted) for each "Name=value" of a trigger text.
 template <class F>
@@ -21,9 +16,8 @@ void ForEachCondition(const std::string& trigger, F fn) {
   while (std::getline(in, part, ';')) {
     auto eq = part.find('=');
     if (eq == std::string::npos) continue;
-    std::string value = Trim(part.substr(eq + 1));
-    for (auto& ch : value) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    fn(Trim(part.substr(0, eq)), value == "true");
+    fn(Trim(std::string_view(part).substr(0, eq)),
+       LowerCase(Trim(std::string_view(part).substr(eq + 1))) == "true");
   }
 }
 
@@ -60,7 +54,8 @@ void TEffect::Changed() {
 }
 
 void TEffect::ApplyTrigger(TControl& instance, const std::string& property) {
-  if (!trigger_.empty() && TriggerNames(trigger_, property)) SetEnabled(TriggerMatches(trigger_, instance));
+  if (!trigger_.empty() && TriggerNames(trigger_, property))
+    SetEnabled(TriggerMatches(trigger_, instance));
   if (!triggerInverse_.empty() && TriggerNames(triggerInverse_, property))
     SetEnabled(!TriggerMatches(triggerInverse_, instance));
 }

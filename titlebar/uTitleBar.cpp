@@ -3,24 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "fmx/StrUtils.h"
 #include "fmx/reader/Registry.h"
 
 using namespace fmx;
 
 // ---------------------------------------------------------------- helpers
 
-std::string RoleTagOf(const std::string& text) {
-  // Blanks and control characters are bytes <= 32; UTF-8 continuation bytes
-  // are all above that, so trimming bytes never cuts a character apart.
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  std::string tag = text.substr(begin, end - begin);
-  for (char& ch : tag)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return tag;
-}
+std::string RoleTagOf(const std::string& text) { return LowerCase(Trim(text)); }
 
 namespace {
 

@@ -1,0 +1,28 @@
+// Text helpers with the framework's long-standing meanings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fmx {
+
+// Without leading and trailing blanks and control characters (every byte of
+// code 32 or below; UTF-8 continuation bytes are all above that, so no
+// character is cut apart).
+inline std::string Trim(std::string_view text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+// ASCII letters lower-cased; other characters kept as they are.
+inline std::string LowerCase(std::string_view text) {
+  std::string r(text);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+}  // namespace fmx
