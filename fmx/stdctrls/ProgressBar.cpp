@@ -4,68 +4,35 @@
 
 namespace fmx {
 
-TProgressBar::TProgressBar(TComponent* owner) : TStyledControl(owner) {
+TProgressBar::TProgressBar(TComponent* owner) : TRangeControl(owner, 100) {
   SetSize(100, 20);
 }
 
-void TProgressBar::SetMin(float v) {
-  min_ = v;
-  if (max_ < min_) max_ = min_;
-  SetValue(value_);
-  PlaceIndicator();
-}
-
-void TProgressBar::SetMax(float v) {
-  max_ = v;
-  if (min_ > max_) min_ = max_;
-  SetValue(value_);
-  PlaceIndicator();
-}
-
-void TProgressBar::SetValue(float v) {
-  v = std::clamp(v, min_, max_);
-  if (v == value_) return;
-  value_ = v;
-  PlaceIndicator();
-  Repaint();
-}
-
-void TProgressBar::SetOrientation(TOrientation o) {
-  if (o == orientation_) return;
-  orientation_ = o;
-  if (!IsLoading()) SetSize(Height(), Width());
-  PlaceIndicator();
-}
-
-float TProgressBar::Fraction() const {
-  return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
-}
-
 void TProgressBar::ApplyStyle() {
-  TStyledControl::ApplyStyle();
+  TRangeControl::ApplyStyle();
   indicator_ = FindStylePart<TControl>("indicator");
   if (indicator_) indicator_->SetAlign(TAlignLayout::None);
-  PlaceIndicator();
+  PlaceParts();
 }
 
 void TProgressBar::FreeStyle() {
   indicator_ = nullptr;
-  TStyledControl::FreeStyle();
+  TRangeControl::FreeStyle();
 }
 
 void TProgressBar::DoRealign() {
-  TStyledControl::DoRealign();
-  PlaceIndicator();
+  TRangeControl::DoRealign();
+  PlaceParts();
 }
 
-void TProgressBar::PlaceIndicator() {
+void TProgressBar::PlaceParts() {
   if (!indicator_) return;
   const TControl* area = indicator_->ParentControl();
   if (!area) return;
   const TRectF& m = indicator_->Margins().Rect();
   TRectF r{m.Left, m.Top, area->Width() - m.Right, area->Height() - m.Bottom};
   float f = Fraction();
-  if (orientation_ == TOrientation::Horizontal)
+  if (Horizontal())
     r.Right = r.Left + std::max(0.0f, r.Width()) * f;
   else
     r.Top = r.Bottom - std::max(0.0f, r.Height()) * f;

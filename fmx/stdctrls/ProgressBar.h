@@ -5,41 +5,24 @@
 // reached, from the left (horizontal) or from the bottom (vertical).
 #pragma once
 
-#include "fmx/stdctrls/Orientation.h"
-#include "fmx/styles/StyledControl.h"
+#include "fmx/stdctrls/RangeControl.h"
 
 namespace fmx {
 
-class TProgressBar : public TStyledControl {
+class TProgressBar : public TRangeControl {
  public:
   explicit TProgressBar(TComponent* owner = nullptr);
 
-  float Min() const { return min_; }
-  void SetMin(float v);
-  float Max() const { return max_; }
-  void SetMax(float v);
-  // Kept between Min and Max.
-  float Value() const { return value_; }
-  void SetValue(float v);
-  // Changing it turns the bar: width and height swap (not while loading).
-  TOrientation Orientation() const { return orientation_; }
-  void SetOrientation(TOrientation o);
-
   // Value's share of the range, 0 to 1.
-  float Fraction() const;
+  using TRangeControl::Fraction;
 
  protected:
   void ApplyStyle() override;
   void FreeStyle() override;
   void DoRealign() override;
+  void PlaceParts() override;
 
  private:
-  void PlaceIndicator();
-
-  float min_ = 0;
-  float max_ = 100;
-  float value_ = 0;
-  TOrientation orientation_ = TOrientation::Horizontal;
   TControl* indicator_ = nullptr;
 };
 

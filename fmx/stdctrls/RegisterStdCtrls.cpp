@@ -20,6 +20,7 @@
 #include "fmx/stdctrls/Panel.h"
 #include "fmx/stdctrls/ProgressBar.h"
 #include "fmx/stdctrls/RadioButton.h"
+#include "fmx/stdctrls/RangeControl.h"
 #include "fmx/stdctrls/ScrollBar.h"
 #include "fmx/stdctrls/SearchEditButton.h"
 #include "fmx/stdctrls/Selection.h"
@@ -47,15 +48,6 @@ float FloatOrText(const TValue& v) {
   throw EReadError("expected a number, got '" + v.text + "'");
 }
 
-// Min, Max and Value of the range controls.
-template <class T>
-void RangeProps(TClassInfo& info) {
-  Prop<T>(info, "Min", [](T& o, const TValue& v) { o.SetMin(v.AsFloat()); });
-  Prop<T>(info, "Max", [](T& o, const TValue& v) { o.SetMax(v.AsFloat()); });
-  Prop<T>(info, "Value", [](T& o, const TValue& v) { o.SetValue(v.AsFloat()); });
-  Prop<T>(info, "Orientation", [](T& o, const TValue& v) { o.SetOrientation(OrientationOf(v)); });
-}
-
 void RegisterCheckControls(TClassRegistry& r) {
   TClassInfo& check = r.RegisterAbstract<TCheckableControl>("TCheckableControl", "TTextControl");
   Prop<TCheckableControl>(check, "IsChecked", [](TCheckableControl& o, const TValue& v) {
@@ -71,8 +63,14 @@ void RegisterCheckControls(TClassRegistry& r) {
 }
 
 void RegisterRangeControls(TClassRegistry& r) {
-  TClassInfo& track = r.Register<TTrackBar>("TTrackBar", "TStyledControl");
-  RangeProps<TTrackBar>(track);
+  TClassInfo& range = r.RegisterAbstract<TRangeControl>("TRangeControl", "TStyledControl");
+  using R = TRangeControl;
+  Prop<R>(range, "Min", [](R& o, const TValue& v) { o.SetMin(v.AsFloat()); });
+  Prop<R>(range, "Max", [](R& o, const TValue& v) { o.SetMax(v.AsFloat()); });
+  Prop<R>(range, "Value", [](R& o, const TValue& v) { o.SetValue(v.AsFloat()); });
+  Prop<R>(range, "Orientation", [](R& o, const TValue& v) { o.SetOrientation(OrientationOf(v)); });
+
+  TClassInfo& track = r.Register<TTrackBar>("TTrackBar", "TRangeControl");
   Prop<TTrackBar>(track, "Frequency",
                   [](TTrackBar& o, const TValue& v) { o.SetFrequency(v.AsFloat()); });
   Prop<TTrackBar>(track, "Tracking",
@@ -80,11 +78,9 @@ void RegisterRangeControls(TClassRegistry& r) {
   Prop<TTrackBar>(track, "CanParentFocus",
                   [](TTrackBar& o, const TValue& v) { o.SetCanParentFocus(v.AsBool()); });
 
-  TClassInfo& progress = r.Register<TProgressBar>("TProgressBar", "TStyledControl");
-  RangeProps<TProgressBar>(progress);
+  r.Register<TProgressBar>("TProgressBar", "TRangeControl");
 
-  TClassInfo& scroll = r.Register<TScrollBar>("TScrollBar", "TStyledControl");
-  RangeProps<TScrollBar>(scroll);
+  TClassInfo& scroll = r.Register<TScrollBar>("TScrollBar", "TRangeControl");
   Prop<TScrollBar>(scroll, "ViewportSize",
                    [](TScrollBar& o, const TValue& v) { o.SetViewportSize(v.AsFloat()); });
   Prop<TScrollBar>(scroll, "SmallChange",

@@ -17,63 +17,36 @@ TRectF Oriented(bool horizontal, float along, float across, float length, float 
 
 }  // namespace
 
-TScrollBar::TScrollBar(TComponent* owner) : TStyledControl(owner) {
+TScrollBar::TScrollBar(TComponent* owner) : TRangeControl(owner, 100) {
   SetAutoCapture(true);
   SetSize(100, 18);
 }
 
 // ---------------------------------------------------------------- range
 
-void TScrollBar::SetMin(float v) {
-  min_ = v;
-  if (max_ < min_) max_ = min_;
-  ChangeValue(value_);
-  PlaceParts();
-}
-
-void TScrollBar::SetMax(float v) {
-  max_ = v;
-  if (min_ > max_) min_ = max_;
-  ChangeValue(value_);
-  PlaceParts();
-}
-
 void TScrollBar::SetViewportSize(float v) {
   viewportSize_ = std::max(0.0f, v);
-  ChangeValue(value_);
+  SetValue(Value());
   PlaceParts();
-}
-
-void TScrollBar::SetValue(float v) {
-  ChangeValue(v);
-}
-
-void TScrollBar::SetOrientation(TOrientation o) {
-  if (o == orientation_) return;
-  orientation_ = o;
-  if (!IsLoading()) SetSize(Height(), Width());
-  PlaceParts();
-  Repaint();
 }
 
 float TScrollBar::MaxValue() const {
-  return std::max(min_, max_ - viewportSize_);
+  return std::max(Min(), Max() - viewportSize_);
 }
 
 float TScrollBar::StepSize() const {
-  return smallChange_ > 0 ? smallChange_ : (max_ - min_) / 20;
+  return smallChange_ > 0 ? smallChange_ : (Max() - Min()) / 20;
 }
 
 float TScrollBar::PageSize() const {
-  return viewportSize_ > 0 ? viewportSize_ : std::max(StepSize(), (max_ - min_) / 2);
+  return viewportSize_ > 0 ? viewportSize_ : std::max(StepSize(), (Max() - Min()) / 2);
 }
 
-void TScrollBar::ChangeValue(float v) {
-  v = std::clamp(v, min_, MaxValue());
-  if (v == value_) return;
-  value_ = v;
-  PlaceParts();
-  Repaint();
+float TScrollBar::Constrain(float v) const {
+  return std::clamp(v, Min(), MaxValue());
+}
+
+void TScrollBar::ValueChanged() {
   if (IsLoading()) return;
   TNotifyEvent change = OnChange;
   change(this);
@@ -100,7 +73,7 @@ float TScrollBar::ThumbLength() const {
   TRectF track = TrackRect();
   float trackLength = Horizontal() ? track.Width() : track.Height();
   float shortest = std::min(trackLength, std::max(Thickness(), 10.0f));
-  float range = max_ - min_;
+  float range = Max() - Min();
   if (range <= 0) return trackLength;
   if (viewportSize_ <= 0) return shortest;
   return std::clamp(trackLength * viewportSize_ / range, shortest, trackLength);
@@ -111,8 +84,8 @@ TRectF TScrollBar::ThumbRect() const {
   float start = Horizontal() ? track.Left : track.Top;
   float trackLength = Horizontal() ? track.Width() : track.Height();
   float length = ThumbLength();
-  float span = MaxValue() - min_;
-  float f = span > 0 ? (value_ - min_) / span : 0;
+  float span = MaxValue() - Min();
+  float f = span > 0 ? (Value() - Min()) / span : 0;
   float inset0 = thumb_ ? thumb_->Margins().Top() : 0;
   float inset1 = thumb_ ? thumb_->Margins().Bottom() : 0;
   return Oriented(Horizontal(), start + (trackLength - length) * f, inset0, length,
@@ -134,7 +107,7 @@ void TScrollBar::ShowHoldState() {
 }
 
 void TScrollBar::ApplyStyle() {
-  TStyledControl::ApplyStyle();
+  TRangeControl::ApplyStyle();
   minButton_ = FindStylePart<TControl>("minbutton");
   maxButton_ = FindStylePart<TControl>("maxbutton");
   track_ = FindStylePart<TControl>("track");
@@ -148,24 +121,24 @@ void TScrollBar::ApplyStyle() {
 void TScrollBar::FreeStyle() {
   minButton_ = maxButton_ = track_ = thumb_ = nullptr;
   for (auto& a : arrows_) a = nullptr;
-  TStyledControl::FreeStyle();
+  TRangeControl::FreeStyle();
 }
 
 void TScrollBar::DoRealign() {
-  TStyledControl::DoRealign();
+  TRangeControl::DoRealign();
   PlaceParts();
 }
 
 // ---------------------------------------------------------------- input
 
 bool TScrollBar::RepeatHeld() {
-  float before = value_;
+  float before = Value();
   switch (hold_) {
     case THold::MinButton:
-      ChangeValue(value_ - StepSize());
+      SetValue(Value() - StepSize());
       break;
     case THold::MaxButton:
-      ChangeValue(value_ + StepSize());
+      SetValue(Value() + StepSize());
       break;
     case THold::PageBack:
     case THold::PageForward: {
@@ -174,19 +147,19 @@ bool TScrollBar::RepeatHeld() {
       float start = Horizontal() ? thumb.Left : thumb.Top;
       float end = Horizontal() ? thumb.Right : thumb.Bottom;
       if (hold_ == THold::PageBack && holdAt_ < start)
-        ChangeValue(value_ - PageSize());
+        SetValue(Value() - PageSize());
       else if (hold_ == THold::PageForward && holdAt_ >= end)
-        ChangeValue(value_ + PageSize());
+        SetValue(Value() + PageSize());
       break;
     }
     default:
       break;
   }
-  return value_ != before;
+  return Value() != before;
 }
 
 void TScrollBar::DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) {
-  TStyledControl::DoMouseDown(button, shift, x, y);
+  TRangeControl::DoMouseDown(button, shift, x, y);
   if (button != TMouseButton::mbLeft) return;
   TPointF p{x, y};
   float along = Horizontal() ? x : y;
@@ -215,7 +188,7 @@ void TScrollBar::DoMouseDown(TMouseButton button, TShiftState shift, float x, fl
 }
 
 void TScrollBar::DoMouseMove(TShiftState shift, float x, float y) {
-  TStyledControl::DoMouseMove(shift, x, y);
+  TRangeControl::DoMouseMove(shift, x, y);
   float along = Horizontal() ? x : y;
   if (hold_ == THold::PageBack || hold_ == THold::PageForward) {
     holdAt_ = along;
@@ -227,7 +200,7 @@ void TScrollBar::DoMouseMove(TShiftState shift, float x, float y) {
   float travel = (Horizontal() ? track.Width() : track.Height()) - ThumbLength();
   if (travel <= 0) return;
   float f = std::clamp((along - grab_ - start) / travel, 0.0f, 1.0f);
-  ChangeValue(min_ + f * (MaxValue() - min_));
+  SetValue(Min() + f * (MaxValue() - Min()));
 }
 
 void TScrollBar::EndHold() {
@@ -238,7 +211,7 @@ void TScrollBar::EndHold() {
 
 void TScrollBar::DoMouseUp(TMouseButton button, TShiftState shift, float x, float y) {
   EndHold();
-  TStyledControl::DoMouseUp(button, shift, x, y);
+  TRangeControl::DoMouseUp(button, shift, x, y);
 }
 
 void TScrollBar::CaptureLost() {
@@ -246,11 +219,11 @@ void TScrollBar::CaptureLost() {
 }
 
 void TScrollBar::DoMouseWheel(TShiftState shift, int delta, bool& handled) {
-  TStyledControl::DoMouseWheel(shift, delta, handled);
+  TRangeControl::DoMouseWheel(shift, delta, handled);
   if (handled || delta == 0) return;
-  float before = value_;
-  ChangeValue(value_ - static_cast<float>(delta) / 120 * 3 * StepSize());
-  handled = value_ != before;
+  float before = Value();
+  SetValue(Value() - static_cast<float>(delta) / 120 * 3 * StepSize());
+  handled = Value() != before;
 }
 
 }  // namespace fmx

@@ -17,28 +17,18 @@
 #include <algorithm>
 
 #include "fmx/stdctrls/ControlTimer.h"
-#include "fmx/stdctrls/Orientation.h"
-#include "fmx/styles/StyledControl.h"
+#include "fmx/stdctrls/RangeControl.h"
 
 namespace fmx {
 
-class TScrollBar : public TStyledControl {
+class TScrollBar : public TRangeControl {
  public:
   explicit TScrollBar(TComponent* owner = nullptr);
 
-  float Min() const { return min_; }
-  void SetMin(float v);
-  float Max() const { return max_; }
-  void SetMax(float v);
-  float Value() const { return value_; }
-  void SetValue(float v);
   float ViewportSize() const { return viewportSize_; }
   void SetViewportSize(float v);
   float SmallChange() const { return smallChange_; }
   void SetSmallChange(float v) { smallChange_ = std::max(0.0f, v); }
-  // Changing it turns the bar: width and height swap (not while loading).
-  TOrientation Orientation() const { return orientation_; }
-  void SetOrientation(TOrientation o);
 
   TNotifyEvent OnChange;
 
@@ -67,27 +57,24 @@ class TScrollBar : public TStyledControl {
   void DoMouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
   void DoMouseWheel(TShiftState shift, int delta, bool& handled) override;
   void CaptureLost() override;
+  // Value stops at MaxValue.
+  float Constrain(float v) const override;
+  void PlaceParts() override;
+  void ValueChanged() override;
 
  private:
   enum class THold { None, MinButton, MaxButton, PageBack, PageForward, Thumb };
 
-  bool Horizontal() const { return orientation_ == TOrientation::Horizontal; }
   float Thickness() const { return Horizontal() ? Height() : Width(); }
   float Length() const { return Horizontal() ? Width() : Height(); }
   float ThumbLength() const;
-  void ChangeValue(float v);
   // One step of what is held; false when nothing more can happen.
   bool RepeatHeld();
   void EndHold();
-  void PlaceParts();
   void ShowHoldState();
 
-  float min_ = 0;
-  float max_ = 100;
-  float value_ = 0;
   float viewportSize_ = 0;
   float smallChange_ = 0;
-  TOrientation orientation_ = TOrientation::Horizontal;
 
   TControl* minButton_ = nullptr;
   TControl* maxButton_ = nullptr;

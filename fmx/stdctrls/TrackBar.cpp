@@ -8,7 +8,7 @@
 
 namespace fmx {
 
-TTrackBar::TTrackBar(TComponent* owner) : TStyledControl(owner) {
+TTrackBar::TTrackBar(TComponent* owner) : TRangeControl(owner, 10) {
   SetCanFocus(true);
   SetAutoCapture(true);
   SetSize(100, 20);
@@ -16,64 +16,33 @@ TTrackBar::TTrackBar(TComponent* owner) : TStyledControl(owner) {
 
 // ---------------------------------------------------------------- range
 
-void TTrackBar::SetMin(float v) {
-  min_ = v;
-  if (max_ < min_) max_ = min_;
-  ChangeValue(value_, false);
-  PlaceParts();
-}
-
-void TTrackBar::SetMax(float v) {
-  max_ = v;
-  if (min_ > max_) min_ = max_;
-  ChangeValue(value_, false);
-  PlaceParts();
-}
-
-void TTrackBar::SetValue(float v) {
-  ChangeValue(v, false);
-}
-
 void TTrackBar::SetFrequency(float f) {
   frequency_ = std::max(0.0f, f);
-  ChangeValue(value_, false);
+  SetValue(Value());
 }
 
-void TTrackBar::SetOrientation(TOrientation o) {
-  if (o == orientation_) return;
-  orientation_ = o;
-  if (!IsLoading()) SetSize(Height(), Width());
-  PlaceParts();
-  Repaint();
-}
-
-float TTrackBar::Snap(float v) const {
-  v = std::clamp(v, min_, max_);
-  if (frequency_ > 0) v = std::min(max_, min_ + std::round((v - min_) / frequency_) * frequency_);
+float TTrackBar::Constrain(float v) const {
+  v = TRangeControl::Constrain(v);
+  if (frequency_ > 0)
+    v = std::min(Max(), Min() + std::round((v - Min()) / frequency_) * frequency_);
   return v;
 }
 
-float TTrackBar::Fraction() const {
-  return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
-}
-
-void TTrackBar::ChangeValue(float v, bool byDrag) {
-  v = Snap(v);
-  if (v == value_) return;
-  value_ = v;
-  PlaceParts();
-  Repaint();
+void TTrackBar::ValueChanged() {
   if (IsLoading()) return;
-  if (byDrag) {
-    TNotifyEvent tracking = OnTracking;
-    tracking(this);
-    if (!tracking_) {
-      changedWhileDragging_ = true;
-      return;
-    }
-  }
   TNotifyEvent change = OnChange;
   change(this);
+}
+
+void TTrackBar::DragTo(float v) {
+  if (!MoveValue(v) || IsLoading()) return;
+  TNotifyEvent tracking = OnTracking;
+  tracking(this);
+  if (!tracking_) {
+    changedWhileDragging_ = true;
+    return;
+  }
+  ValueChanged();
 }
 
 // ---------------------------------------------------------------- geometry
@@ -101,7 +70,7 @@ float TTrackBar::ValueAt(TPointF p) const {
     float travel = Height() - t.Height;
     f = travel > 0 ? 1 - (p.Y - t.Height / 2) / travel : 0;
   }
-  return min_ + std::clamp(f, 0.0f, 1.0f) * (max_ - min_);
+  return Min() + std::clamp(f, 0.0f, 1.0f) * (Max() - Min());
 }
 
 void TTrackBar::PlaceParts() {
@@ -124,7 +93,7 @@ void TTrackBar::PlaceParts() {
 }
 
 void TTrackBar::ApplyStyle() {
-  TStyledControl::ApplyStyle();
+  TRangeControl::ApplyStyle();
   thumb_ = FindStylePart<TControl>("thumb");
   track_ = FindStylePart<TControl>("track");
   highlight_ = FindStylePart<TControl>("highlight");
@@ -139,11 +108,11 @@ void TTrackBar::FreeStyle() {
   thumb_ = nullptr;
   track_ = nullptr;
   highlight_ = nullptr;
-  TStyledControl::FreeStyle();
+  TRangeControl::FreeStyle();
 }
 
 void TTrackBar::DoRealign() {
-  TStyledControl::DoRealign();
+  TRangeControl::DoRealign();
   PlaceParts();
 }
 
@@ -157,7 +126,7 @@ void TTrackBar::DoMouseDown(TMouseButton button, TShiftState shift, float x, flo
         break;
       }
   }
-  TStyledControl::DoMouseDown(button, shift, x, y);
+  TRangeControl::DoMouseDown(button, shift, x, y);
   if (button != TMouseButton::mbLeft) return;
   TRectF thumb = ThumbRect();
   TPointF centre{(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2};
@@ -167,15 +136,15 @@ void TTrackBar::DoMouseDown(TMouseButton button, TShiftState shift, float x, flo
     grab_ = Horizontal() ? x - centre.X : y - centre.Y;
   } else {
     grab_ = 0;
-    ChangeValue(ValueAt({x, y}), true);
+    DragTo(ValueAt({x, y}));
   }
 }
 
 void TTrackBar::DoMouseMove(TShiftState shift, float x, float y) {
-  TStyledControl::DoMouseMove(shift, x, y);
+  TRangeControl::DoMouseMove(shift, x, y);
   if (!dragging_) return;
   TPointF p = Horizontal() ? TPointF{x - grab_, y} : TPointF{x, y - grab_};
-  ChangeValue(ValueAt(p), true);
+  DragTo(ValueAt(p));
 }
 
 void TTrackBar::EndDrag() {
@@ -190,7 +159,7 @@ void TTrackBar::EndDrag() {
 
 void TTrackBar::DoMouseUp(TMouseButton button, TShiftState shift, float x, float y) {
   EndDrag();
-  TStyledControl::DoMouseUp(button, shift, x, y);
+  TRangeControl::DoMouseUp(button, shift, x, y);
 }
 
 void TTrackBar::CaptureLost() {
@@ -198,10 +167,10 @@ void TTrackBar::CaptureLost() {
 }
 
 void TTrackBar::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
-  TStyledControl::DoKeyDown(key, keyChar, shift);
-  float step = frequency_ > 0 ? frequency_ : (max_ - min_) / 10;
-  float page = std::max(step, (max_ - min_) / 4);
-  float v = value_;
+  TRangeControl::DoKeyDown(key, keyChar, shift);
+  float step = frequency_ > 0 ? frequency_ : (Max() - Min()) / 10;
+  float page = std::max(step, (Max() - Min()) / 4);
+  float v = Value();
   switch (key) {
     case vkLeft:
     case vkDown:
@@ -218,16 +187,16 @@ void TTrackBar::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
       v += page;
       break;
     case vkHome:
-      v = min_;
+      v = Min();
       break;
     case vkEnd:
-      v = max_;
+      v = Max();
       break;
     default:
       return;
   }
   key = 0;
-  ChangeValue(v, false);
+  SetValue(v);
 }
 
 }  // namespace fmx

@@ -11,27 +11,17 @@
 // "highlight" (the groove from Min up to the thumb).
 #pragma once
 
-#include "fmx/stdctrls/Orientation.h"
-#include "fmx/styles/StyledControl.h"
+#include "fmx/stdctrls/RangeControl.h"
 
 namespace fmx {
 
-class TTrackBar : public TStyledControl {
+class TTrackBar : public TRangeControl {
  public:
   explicit TTrackBar(TComponent* owner = nullptr);
 
-  float Min() const { return min_; }
-  void SetMin(float v);
-  float Max() const { return max_; }
-  void SetMax(float v);
-  // Kept between Min and Max, and on a multiple of Frequency when set.
-  float Value() const { return value_; }
-  void SetValue(float v);
+  // When set, Value stays on Min plus a multiple of it (or on Max).
   float Frequency() const { return frequency_; }
   void SetFrequency(float f);
-  // Changing it turns the bar: width and height swap (not while loading).
-  TOrientation Orientation() const { return orientation_; }
-  void SetOrientation(TOrientation o);
   // With Tracking, OnChange follows the drag; without, it comes on release.
   bool Tracking() const { return tracking_; }
   void SetTracking(bool t) { tracking_ = t; }
@@ -58,21 +48,18 @@ class TTrackBar : public TStyledControl {
   void DoMouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
   void DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) override;
   void CaptureLost() override;
+  float Constrain(float v) const override;
+  void PlaceParts() override;
+  void ValueChanged() override;
 
  private:
-  bool Horizontal() const { return orientation_ == TOrientation::Horizontal; }
   TSizeF ThumbSize() const;  // as placed, already turned
-  float Fraction() const;
-  float Snap(float v) const;
-  void ChangeValue(float v, bool byDrag);
+  // Moves Value with the pointer; OnChange waits for the release without
+  // Tracking.
+  void DragTo(float v);
   void EndDrag();
-  void PlaceParts();
 
-  float min_ = 0;
-  float max_ = 10;
-  float value_ = 0;
   float frequency_ = 0;
-  TOrientation orientation_ = TOrientation::Horizontal;
   bool tracking_ = true;
   bool canParentFocus_ = false;
 

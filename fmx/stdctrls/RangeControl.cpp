@@ -1,0 +1,52 @@
+#include "fmx/stdctrls/RangeControl.h"
+
+#include <algorithm>
+
+namespace fmx {
+
+TRangeControl::TRangeControl(TComponent* owner, float max) : TStyledControl(owner), max_(max) {}
+
+void TRangeControl::SetMin(float v) {
+  min_ = v;
+  if (max_ < min_) max_ = min_;
+  SetValue(value_);
+  PlaceParts();
+}
+
+void TRangeControl::SetMax(float v) {
+  max_ = v;
+  if (min_ > max_) min_ = max_;
+  SetValue(value_);
+  PlaceParts();
+}
+
+void TRangeControl::SetValue(float v) {
+  if (MoveValue(v)) ValueChanged();
+}
+
+void TRangeControl::SetOrientation(TOrientation o) {
+  if (o == orientation_) return;
+  orientation_ = o;
+  if (!IsLoading()) SetSize(Height(), Width());
+  PlaceParts();
+  Repaint();
+}
+
+float TRangeControl::Fraction() const {
+  return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
+
+float TRangeControl::Constrain(float v) const {
+  return std::clamp(v, min_, max_);
+}
+
+bool TRangeControl::MoveValue(float v) {
+  v = Constrain(v);
+  if (v == value_) return false;
+  value_ = v;
+  PlaceParts();
+  Repaint();
+  return true;
+}
+
+}  // namespace fmx
