@@ -8,22 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "fmx/StrUtils.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/reader/Value.h"
 
 namespace fmx {
-
-// ASCII case-insensitive equality; layout names are ASCII.
-inline bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // An enumeration written by name, in any case; `prefix` is the older
 // spelling's marker ("al" in alClient), accepted too. Unknown names are read

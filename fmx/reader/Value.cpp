@@ -4,21 +4,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "fmx/StrUtils.h"
+
 namespace fmx {
 
 namespace {
-
-std::string Lowered(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  return Lowered(a) == Lowered(b);
-}
 
 std::string Describe(const TValue& v) {
   switch (v.kind) {
@@ -229,7 +219,7 @@ bool HexColor(std::string_view digits, TAlphaColor& color) {
 }  // namespace
 
 bool ColorFromName(const std::string& name, TAlphaColor& color) {
-  std::string key = Lowered(name);
+  std::string key = LowerCase(name);
   if (key.size() > 3 && key.compare(0, 3, "cla") == 0) key.erase(0, 3);
   for (const auto& entry : kColors) {
     if (entry.name == key) {
