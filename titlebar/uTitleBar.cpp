@@ -10,7 +10,9 @@ using namespace fmx;
 
 // ---------------------------------------------------------------- helpers
 
-std::string RoleTagOf(const std::string& text) { return LowerCase(Trim(text)); }
+std::string RoleTagOf(const std::string& text) {
+  return LowerCase(Trim(text));
+}
 
 namespace {
 
@@ -41,6 +43,15 @@ TComponent* ComponentAt(const TComponent& owner, int i) {
 
 TFmxObject* ChildAt(const TFmxObject& parent, int i) {
   return i < parent.ChildrenCount() ? parent.Child(i) : nullptr;
+}
+
+// Opens a menu panel: a first-level panel goes under its label, a next-level
+// one beside its item in the panel that holds it. The new parent persists.
+void ShowPanel(TRectangle& panel, TFmxObject* parent, float x, float y) {
+  panel.SetParent(parent);
+  panel.Position().SetX(x);
+  panel.Position().SetY(y);
+  panel.SetVisible(true);
 }
 
 // Runs its function when the scope ends, however it ends: the finally block
@@ -447,10 +458,7 @@ void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Bu
     if (f_MouseLeave) return;
     auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
     if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-    panel->SetParent(label);
-    panel->Position().SetX(0);
-    panel->Position().SetY(label->Height() + label->Position().Y());
-    panel->SetVisible(true);
+    ShowPanel(*panel, label, 0, label->Height() + label->Position().Y());
     const int children = panel->ChildrenCount();
     for (int j = 0; j < children; ++j) {
       if (f_MouseLeave) return;
@@ -477,10 +485,7 @@ void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
           if (f_MouseLeave) return;
           auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
           if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-          panel->SetParent(label);
-          panel->Position().SetX(0);
-          panel->Position().SetY(label->Height() + label->Position().Y());
-          panel->SetVisible(true);
+          ShowPanel(*panel, label, 0, label->Height() + label->Position().Y());
           __KF_遍历子菜单背板中全部子菜单项目(panel);
           return;
         }
@@ -507,10 +512,8 @@ void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
       for (int i = 0; i < count; ++i) {
         auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
         if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-        panel->SetParent(item->Parent());
-        panel->Position().SetX(item->Width() + item->Position().X() - 1);
-        panel->Position().SetY(item->Position().Y());
-        panel->SetVisible(true);
+        ShowPanel(*panel, item->Parent(), item->Width() + item->Position().X() - 1,
+                  item->Position().Y());
         __KF_遍历子菜单背板中全部子菜单项目(panel);
       }
     }
