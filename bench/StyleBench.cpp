@@ -16,7 +16,7 @@
 namespace {
 
 std::string DarkStyleText() {
-  auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources/styles/dark.style";
+  auto path = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/styles/dark.style";
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }

@@ -909,8 +909,7 @@ bool Marked(const TBitmap& shot, const TRectF& r, TAlphaColor base) {
 }
 
 TEST_F(StdCtrlsTest, SandboxLooksInTheDefaultAndTheDarkStyle) {
-  std::string root = __FILE__;
-  root = root.substr(0, root.rfind("/tests/"));
+  const std::string root = VELMORA_SOURCE_DIR;
   auto* book = new TStyleBook(form);
   book->LoadFromText(ReadFile(root + "/resources/styles/dark.style"), "dark.style");
 

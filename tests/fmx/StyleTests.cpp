@@ -36,7 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSourceRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const fs::path kSourceRoot = VELMORA_SOURCE_DIR;
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
