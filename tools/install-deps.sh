@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils x11-apps imagemagick
+  xfwm4 dbus-daemon weston qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do

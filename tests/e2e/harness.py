@@ -1,0 +1,745 @@
+"""Runs the real program on real display servers and drives it like a user.
+
+A scenario is a method of a `Scenario` subclass. The class names the display
+server it needs (`server`); the harness starts that server once per class on a
+free display number, starts a fresh program for every scenario that asks for
+one, and ends exactly the processes it started, also when a scenario fails or
+runs out of time. Input goes through XTEST (xdotool), so the program sees the
+same events as from a real mouse and keyboard.
+
+Everything the scenarios check is what a person could check: the window's
+place and size, the window manager's state, the pixels on the screen and the
+program's exit code. Each scenario leaves a screenshot in the output folder.
+"""
+
+import ctypes
+import fcntl
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+# Set by run.py; defaults suit a run from the source tree.
+BINARY = os.environ.get("VELMORA_BINARY", os.path.join(ROOT, "build/release/velmora"))
+OUT = os.environ.get("VELMORA_E2E_OUT", os.path.join(ROOT, "build/e2e"))
+
+# The longest any single wait in a scenario may take before it fails, and the
+# longest a whole scenario may take.
+WAIT = float(os.environ.get("VELMORA_E2E_WAIT", "15"))
+SCENARIO_LIMIT = int(os.environ.get("VELMORA_E2E_SCENARIO_LIMIT", "120"))
+
+FIRST_DISPLAY = 120
+
+
+class Unavailable(Exception):
+    """A tool the scenario needs is not installed: the scenario is skipped."""
+
+
+def need(*tools):
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        raise Unavailable("not installed: " + ", ".join(missing))
+
+
+# ---------------------------------------------------------------- processes
+
+_PR_SET_PDEATHSIG = 1
+_libc = None
+
+
+def _die_with_parent():
+    # A child outlives a harness killed outright (ctest's timeout) unless the
+    # kernel ends it with its parent.
+    global _libc
+    try:
+        if _libc is None:
+            _libc = ctypes.CDLL("libc.so.6", use_errno=True)
+        _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+    except OSError:
+        pass
+
+
+class Processes:
+    """The processes this run started, each in its own process group, so that
+    stopping one ends it and the helpers it spawned and nothing else."""
+
+    def __init__(self):
+        self._running = []
+
+    def start(self, argv, env, log_path):
+        log = open(log_path, "ab")
+        proc = subprocess.Popen(
+            argv,
+            env=env,
+            stdin=subprocess.DEVNULL,
+            stdout=log,
+            stderr=subprocess.STDOUT,
+            start_new_session=True,
+            preexec_fn=_die_with_parent,
+        )
+        log.close()
+        proc.log_path = log_path
+        self._running.append(proc)
+        return proc
+
+    def stop(self, proc, grace=5.0):
+        if proc not in self._running:
+            return proc.returncode
+        self._running.remove(proc)
+        if proc.poll() is None:
+            _signal_group(proc, signal.SIGTERM)
+            try:
+                proc.wait(grace)
+            except subprocess.TimeoutExpired:
+                _signal_group(proc, signal.SIGKILL)
+                proc.wait()
+        else:
+            # Helpers it spawned may still run in its group.
+            _signal_group(proc, signal.SIGKILL)
+        return proc.returncode
+
+    def stop_all(self):
+        for proc in reversed(list(self._running)):
+            self.stop(proc)
+
+
+def _signal_group(proc, sig):
+    try:
+        os.killpg(proc.pid, sig)
+    except (ProcessLookupError, PermissionError):
+        pass
+
+
+PROCESSES = Processes()
+
+
+def _on_signal(signum, _frame):
+    raise SystemExit(f"stopped by signal {signum}")
+
+
+def install_signal_handlers():
+    signal.signal(signal.SIGTERM, _on_signal)
+    signal.signal(signal.SIGHUP, _on_signal)
+
+
+def run(argv, env, timeout=WAIT, check=True):
+    """Runs a short tool (xdotool, xprop...) and returns its output."""
+    try:
+        done = subprocess.run(argv, env=env, capture_output=True, timeout=timeout, text=True)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"{' '.join(argv)} did not finish within {timeout:.0f} s")
+    if check and done.returncode != 0:
+        raise AssertionError(f"{' '.join(argv)} failed ({done.returncode}): {done.stderr.strip()}")
+    return done.stdout
+
+
+# Scenarios of behaviours still being built give up sooner.
+PENDING_WAIT = 4.0
+_wait_now = WAIT
+
+
+def wait_until(condition, what, timeout=None, interval=0.05):
+    """Polls `condition` until it returns a true value and returns that value.
+    Fails with `what` and the last thing `condition` saw (it may raise
+    AssertionError with a description) when time runs out."""
+    timeout = timeout or _wait_now
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        try:
+            value = condition()
+            if value:
+                return value
+            last = None
+        except AssertionError as seen:
+            last = str(seen)
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}"
+                                 + (f"; last seen: {last}" if last else ""))
+        time.sleep(interval)
+
+
+# ---------------------------------------------------------------- pictures
+
+class Image:
+    """An RGB picture of the screen with the few probes the scenarios need."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise AssertionError(f"pixel ({x}, {y}) lies outside the {self.width}x{self.height} screen")
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def crop(self, x, y, w, h):
+        x0, y0 = max(0, x), max(0, y)
+        x1, y1 = min(self.width, x + w), min(self.height, y + h)
+        rows = [self.rgb[(r * self.width + x0) * 3:(r * self.width + x1) * 3] for r in range(y0, y1)]
+        return Image(x1 - x0, y1 - y0, b"".join(rows))
+
+    def pixels(self):
+        rgb = self.rgb
+        return (tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3))
+
+    def mean(self):
+        n = self.width * self.height
+        rgb = self.rgb
+        return tuple(sum(rgb[c::3]) / n for c in range(3))
+
+    def count(self, predicate):
+        return sum(1 for p in self.pixels() if predicate(p))
+
+    def scaled(self, factor):
+        """Nearest-neighbour enlargement, to compare a 1x picture with a 2x one."""
+        rows = []
+        for y in range(self.height * factor):
+            src = self.rgb[(y // factor) * self.width * 3:(y // factor + 1) * self.width * 3]
+            row = bytearray()
+            for x in range(self.width):
+                row += src[x * 3:x * 3 + 3] * factor
+            rows.append(bytes(row))
+        return Image(self.width * factor, self.height * factor, b"".join(rows))
+
+    def save_png(self, path):
+        os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+        stride = self.width * 3
+        raw = b"".join(b"\x00" + self.rgb[r * stride:(r + 1) * stride] for r in range(self.height))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+            f.write(chunk(b"IEND", b""))
+
+
+def read_xwd(data):
+    """The root window as xwd writes it (ZPixmap, 24 or 32 bits a pixel)."""
+    fields = struct.unpack(">25I", data[:100])
+    header_size, _version, pixmap_format, _depth, width, height = fields[:6]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    red_mask, green_mask, blue_mask = fields[14:17]
+    ncolors = fields[19]
+    if pixmap_format != 2 or bits_per_pixel not in (24, 32):
+        raise AssertionError(f"unexpected xwd format {pixmap_format}/{bits_per_pixel} bpp")
+    size = bits_per_pixel // 8
+    start = header_size + ncolors * 12
+    pixels = data[start:start + bytes_per_line * height]
+    if bytes_per_line != width * size:
+        pixels = b"".join(pixels[r * bytes_per_line:r * bytes_per_line + width * size] for r in range(height))
+    # Byte offsets of red, green and blue inside each pixel.
+    def offset(mask):
+        shift = (mask & -mask).bit_length() - 1
+        return shift // 8 if byte_order == 0 else size - 1 - shift // 8
+    rgb = bytearray(width * height * 3)
+    for channel, mask in enumerate((red_mask, green_mask, blue_mask)):
+        rgb[channel::3] = pixels[offset(mask)::size]
+    return Image(width, height, bytes(rgb))
+
+
+def brightness(p):
+    return p[0] + p[1] + p[2]
+
+
+def near(p, q, tolerance=12):
+    return all(abs(a - b) <= tolerance for a, b in zip(p, q))
+
+
+def hex_rgb(p):
+    return "#%02X%02X%02X" % tuple(p)
+
+
+def rgb_of(argb):
+    """(r, g, b) of an ARGB value written as in the style files, e.g. "FFF2E6D6"."""
+    v = int(argb, 16)
+    return ((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF)
+
+
+# ---------------------------------------------------------------- display servers
+
+def _display_taken(n):
+    return os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}")
+
+
+class X11Server:
+    """Xvfb on a free display number, optionally with a window manager.
+
+    Display numbers are taken from 120 upward; a number is ours once neither
+    the X server's lock nor its socket exists and we hold an exclusive lock
+    on /tmp/.velmora-e2e-X<n>.lock, so that two runs never share one."""
+
+    name = "x11"
+
+    def __init__(self, wm="openbox", width=1280, height=800, dpi=None):
+        self.wm, self.width, self.height, self.dpi = wm, width, height, dpi
+        self.display = None
+        self._lock_fd = None
+        self._procs = []
+        self.logs = None
+
+    # What the program needs in its environment, on top of a clean one.
+    def app_env(self):
+        return {"DISPLAY": f":{self.display}", "QT_QPA_PLATFORM": "xcb"}
+
+    @property
+    def env(self):
+        """Environment for the tools that talk to the X server."""
+        env = _base_env()
+        env["DISPLAY"] = f":{self.display}"
+        return env
+
+    def start(self, logs):
+        need("Xvfb", "xdotool", "xwininfo", "xprop", "xwd", "xdpyinfo")
+        if self.wm:
+            need(self.wm)
+        self.logs = logs
+        for n in range(FIRST_DISPLAY, FIRST_DISPLAY + 200):
+            if _display_taken(n) or not self._lock(n):
+                continue
+            if self._start_xvfb(n):
+                break
+            self._unlock()
+        else:
+            raise AssertionError("no free display number from :120 to :319")
+        self._start_wm()
+
+    def _lock(self, n):
+        fd = os.open(f"/tmp/.velmora-e2e-X{n}.lock", os.O_CREAT | os.O_RDWR, 0o666)
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            os.close(fd)
+            return False
+        if _display_taken(n):  # taken between the check and the lock
+            os.close(fd)
+            return False
+        self._lock_fd, self.display = fd, n
+        return True
+
+    def _unlock(self):
+        if self._lock_fd is not None:
+            os.close(self._lock_fd)
+        self._lock_fd = None
+
+    def _start_xvfb(self, n):
+        argv = ["Xvfb", f":{n}", "-screen", "0", f"{self.width}x{self.height}x24",
+                "-nolisten", "tcp", "-noreset"]
+        if self.dpi:
+            argv += ["-dpi", str(self.dpi)]
+        proc = PROCESSES.start(argv, _base_env(), os.path.join(self.logs, f"xvfb-{n}.log"))
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            if proc.poll() is not None:
+                return False  # someone else's server took the number meanwhile
+            if os.path.exists(f"/tmp/.X11-unix/X{n}") and subprocess.run(
+                    ["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
+                self._procs.append(proc)
+                return True
+            time.sleep(0.05)
+        PROCESSES.stop(proc)
+        return False
+
+    def _start_wm(self):
+        if not self.wm:
+            return
+        # xfwm4 reads its settings from xfconf over a session bus of its own.
+        argv = {"openbox": ["openbox"],
+                "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"]}[self.wm]
+        if self.wm == "xfwm4":
+            need("dbus-run-session")
+        env = self.env
+        self._procs.append(PROCESSES.start(argv, env, os.path.join(self.logs, f"{self.wm}.log")))
+        # A window manager announces itself on the root window.
+        wait_until(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env,
+                                                  check=False), f"{self.wm} to start")
+
+    def stop(self):
+        for proc in reversed(self._procs):
+            PROCESSES.stop(proc)
+        self._procs = []
+        self._unlock()
+
+    # ------------------------------------------------------------ input (XTEST)
+    def xdotool(self, *args):
+        return run(["xdotool", *[str(a) for a in args]], self.env)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", int(x), int(y))
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", int(x), int(y), "click", button)
+
+    def double_click(self, x, y):
+        self.xdotool("mousemove", int(x), int(y), "click", "--repeat", 2, "--delay", 80, 1)
+
+    def press(self, x, y, button=1):
+        self.xdotool("mousemove", int(x), int(y), "mousedown", button)
+
+    def release(self, button=1):
+        self.xdotool("mouseup", button)
+
+    def drag(self, x, y, dx, dy, steps=12, pause=0.03):
+        """Presses at (x, y), moves by (dx, dy) in steps and releases."""
+        self.press(x, y)
+        time.sleep(0.1)
+        for i in range(1, steps + 1):
+            self.move(x + dx * i // steps, y + dy * i // steps)
+            time.sleep(pause)
+        time.sleep(0.1)
+        self.release()
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 20, text)
+
+    # ------------------------------------------------------------ pictures
+    def screenshot(self):
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
+                              timeout=WAIT, check=True).stdout
+        return read_xwd(data)
+
+    # ------------------------------------------------------------ windows
+    def windows_of(self, pid, visible=True):
+        args = ["search", "--onlyvisible"] if visible else ["search"]
+        out = run(["xdotool", *args, "--pid", str(pid)], self.env, check=False)
+        return [int(w) for w in out.split()]
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen."""
+        out = run(["xwininfo", "-id", str(window)], self.env)
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        try:
+            return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                    int(values["Width"]), int(values["Height"]))
+        except KeyError:
+            raise AssertionError(f"xwininfo gave no geometry for window {window}: {out!r}")
+
+    def map_state(self, window):
+        out = run(["xwininfo", "-id", str(window)], self.env)
+        for line in out.splitlines():
+            if "Map State:" in line:
+                return line.split(":", 1)[1].strip()
+        return ""
+
+    def wm_state(self, window):
+        """ICCCM state: "Normal", "Iconic" or "Withdrawn"."""
+        out = run(["xprop", "-id", str(window), "WM_STATE"], self.env, check=False)
+        for line in out.splitlines():
+            if "window state:" in line:
+                return line.split(":", 1)[1].strip()
+        return "Withdrawn"
+
+    def net_wm_state(self, window):
+        """The EWMH states, e.g. {"MAXIMIZED_VERT", "MAXIMIZED_HORZ", "HIDDEN"}."""
+        out = run(["xprop", "-id", str(window), "_NET_WM_STATE"], self.env, check=False)
+        if "=" not in out:
+            return set()
+        atoms = out.split("=", 1)[1].replace(",", " ").split()
+        return {a.replace("_NET_WM_STATE_", "") for a in atoms}
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame the window manager draws
+        around the window, or None when it says nothing."""
+        out = run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], self.env, check=False)
+        if "=" not in out:
+            return None
+        return tuple(int(v) for v in out.split("=", 1)[1].replace(",", " ").split())
+
+    def window_name(self, window):
+        return run(["xdotool", "getwindowname", str(window)], self.env, check=False).strip()
+
+
+class WestonServer(X11Server):
+    """weston, the reference Wayland compositor, running as one X11 window
+    that fills an Xvfb screen (its X11 backend, pixman renderer), so that
+    xdotool's input reaches it as a real seat and xwd sees its output. The
+    desktop background is a colour no part of the program uses, which makes
+    the program's window easy to find on the screen."""
+
+    name = "wayland"
+    BACKGROUND = (0xFF, 0x00, 0xFF)
+
+    def __init__(self, width=1280, height=800):
+        super().__init__(wm=None, width=width, height=height)
+        self.runtime_dir = None
+        self.socket = None
+
+    def app_env(self):
+        return {"WAYLAND_DISPLAY": self.socket, "XDG_RUNTIME_DIR": self.runtime_dir,
+                "QT_QPA_PLATFORM": "wayland"}
+
+    def start(self, logs):
+        need("weston")
+        if not _qt_wayland_plugin():
+            raise Unavailable("not installed: qt6-wayland (Qt's Wayland platform plugin)")
+        super().start(logs)
+        self.runtime_dir = tempfile.mkdtemp(prefix="velmora-e2e-xdg-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.socket = f"velmora-e2e-{self.display}"
+        config = os.path.join(self.runtime_dir, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[core]\nidle-time=0\n"
+                    "[shell]\nbackground-color=0xffff00ff\npanel-position=none\nlocking=false\n"
+                    "animation=none\nclose-animation=none\nfocus-animation=none\nstartup-animation=none\n")
+        env = self.env
+        env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self._procs.append(PROCESSES.start(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={self.width}",
+             f"--height={self.height}", f"--socket={self.socket}", f"--config={config}"],
+            env, os.path.join(logs, "weston.log")))
+        socket_path = os.path.join(self.runtime_dir, self.socket)
+        wait_until(lambda: os.path.exists(socket_path), "weston's socket")
+        # Its output window is mapped at the top left and shows the background.
+        wait_until(lambda: self.screenshot().pixel(self.width // 2, self.height // 2) == self.BACKGROUND,
+                   "weston's desktop background")
+
+    def stop(self):
+        super().stop()
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+            self.runtime_dir = None
+
+    def find_window(self, image=None, min_run=40):
+        """(x, y, width, height) of the program's window: the box of the rows
+        and columns that hold long runs of non-background pixels (the
+        pointer, which weston draws itself, is too small to count)."""
+        image = image or self.screenshot()
+        bg = self.BACKGROUND
+        w, h = image.width, image.height
+        rgb = image.rgb
+        rows = []
+        for y in range(0, h):
+            line = rgb[y * w * 3:(y + 1) * w * 3]
+            count = sum(1 for x in range(0, w, 4) if line[x * 3:x * 3 + 3] != bytes(bg))
+            if count * 4 >= min_run:
+                rows.append(y)
+        if not rows:
+            raise AssertionError("no window on weston's desktop")
+        cols = []
+        y_mid = (rows[0] + rows[-1]) // 2
+        line = rgb[y_mid * w * 3:(y_mid + 1) * w * 3]
+        cols = [x for x in range(w) if line[x * 3:x * 3 + 3] != bytes(bg)]
+        return (cols[0], rows[0], cols[-1] - cols[0] + 1, rows[-1] - rows[0] + 1)
+
+
+def _qt_wayland_plugin():
+    for d in ("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms", "/usr/lib/qt6/plugins/platforms"):
+        if os.path.exists(os.path.join(d, "libqwayland-generic.so")):
+            return True
+    return False
+
+
+def _base_env():
+    """The harness's own environment without anything that would point a
+    program at another display server or change how Qt draws."""
+    env = dict(os.environ)
+    for key in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+                "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GDK_SCALE"):
+        env.pop(key, None)
+    env["LC_ALL"] = "C.UTF-8"
+    # Without a session bus, libdbus would start one through the X server that
+    # outlives the run; a scenario that needs a bus brings its own (extra_env).
+    env.setdefault("DBUS_SESSION_BUS_ADDRESS", "disabled:")
+    return env
+
+
+# ---------------------------------------------------------------- the program
+
+class App:
+    """One running program, started as a user starts it: the binary, no
+    arguments, the display in its environment."""
+
+    def __init__(self, server, env, log_path):
+        self.server = server
+        self.proc = PROCESSES.start([BINARY], env, log_path)
+        self.window = None
+
+    @property
+    def pid(self):
+        return self.proc.pid
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def log(self):
+        try:
+            with open(self.proc.log_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def wait_exit(self, timeout=WAIT):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program was still running {timeout:.0f} s later")
+
+    def stop(self):
+        return PROCESSES.stop(self.proc)
+
+
+class X11App(App):
+    def wait_window(self):
+        """Waits for the program's main window to be mapped and painted."""
+        def mapped():
+            if not self.running():
+                raise AssertionError(f"the program ended with code {self.proc.returncode}: {self.log()[-500:]}")
+            windows = self.server.windows_of(self.pid)
+            return windows[0] if windows else None
+        self.window = wait_until(mapped, "the program's window to appear")
+        # Painted: the caption strip is darker than the black of an unpainted window's
+        # surroundings is not a test (Xvfb's root is black); the strip's title text is light.
+        wait_until(lambda: self.painted(), "the program's window to be painted")
+        return self.window
+
+    def painted(self):
+        x, y, w, h = self.geometry()
+        shot = self.server.screenshot()
+        # The light title text in the middle of the caption row.
+        strip = shot.crop(x + w // 2 - 60, y + 4, 120, 24)
+        return strip.count(lambda p: brightness(p) > 450) > 20
+
+    def geometry(self):
+        return self.server.geometry(self.window)
+
+    def windows(self):
+        return self.server.windows_of(self.pid)
+
+    def other_windows(self):
+        """Visible windows of the program besides its main window (dialogs)."""
+        return [w for w in self.windows() if w != self.window]
+
+
+class WaylandApp(App):
+    def wait_window(self):
+        def shown():
+            if not self.running():
+                raise AssertionError(f"the program ended with code {self.proc.returncode}: {self.log()[-500:]}")
+            box = self.server.find_window()
+            shot = self.server.screenshot()
+            x, y, w, h = box
+            strip = shot.crop(x + w // 2 - 60, y + 4, 120, 24)
+            return box if strip.count(lambda p: brightness(p) > 450) > 20 else None
+        return wait_until(shown, "the program's window to appear on weston's desktop")
+
+    def geometry(self):
+        return self.server.find_window()
+
+
+# ---------------------------------------------------------------- scenarios
+
+def pending(reason):
+    """Marks a scenario whose behaviour is not built yet. It runs anyway: a
+    failure is reported as expected, a pass is reported as a pending scenario
+    that now passes (drop the marker); neither fails the run."""
+    def mark(method):
+        method.pending_reason = reason
+        return method
+    return mark
+
+
+class Scenario(unittest.TestCase):
+    """Base of every scenario class. Subclasses set `server` to a server
+    factory and `scale` to the device pixel ratio the program draws with."""
+
+    server_factory = staticmethod(lambda: X11Server("openbox"))
+    scale = 1
+    extra_env = {}
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.logs = os.path.join(OUT, cls.__name__)
+        os.makedirs(cls.logs, exist_ok=True)
+        if not os.access(BINARY, os.X_OK):
+            raise unittest.SkipTest(f"the program is not built: {BINARY}")
+        server = cls.server_factory()
+        try:
+            server.start(cls.logs)
+        except Unavailable as e:
+            server.stop()
+            raise unittest.SkipTest(str(e))
+        except BaseException:
+            server.stop()
+            raise
+        cls.server = server
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.server:
+            cls.server.stop()
+            cls.server = None
+
+    def setUp(self):
+        self.apps = []
+        self.shot_name = self.id().rsplit(".", 1)[-1]
+        global _wait_now
+        _wait_now = PENDING_WAIT if getattr(getattr(self, self._testMethodName), "pending_reason", None) else WAIT
+        signal.signal(signal.SIGALRM, self._out_of_time)
+        signal.alarm(SCENARIO_LIMIT)
+
+    def _out_of_time(self, *_):
+        raise AssertionError(f"the scenario took longer than {SCENARIO_LIMIT} s")
+
+    def tearDown(self):
+        signal.alarm(0)
+        try:
+            self.save_screenshot(self.shot_name)
+        except Exception:
+            pass
+        for app in self.apps:
+            app.stop()
+
+    # ------------------------------------------------------------ helpers
+    def start_app(self, wait=True, **env):
+        full = _base_env()
+        full.update(self.server.app_env())
+        full.update(self.extra_env)
+        full.update({k: str(v) for k, v in env.items()})
+        n = len(self.apps)
+        log = os.path.join(self.logs, f"{self.shot_name}-app{n}.log")
+        cls = WaylandApp if isinstance(self.server, WestonServer) else X11App
+        app = cls(self.server, full, log)
+        self.apps.append(app)
+        if wait:
+            app.wait_window()
+        return app
+
+    def save_screenshot(self, name, box=None):
+        """Keeps what the screen shows under the output folder."""
+        shot = self.server.screenshot()
+        if box:
+            shot = shot.crop(*box)
+        path = os.path.join(self.logs, name + ".png")
+        shot.save_png(path)
+        return path
+
+    def at(self, app, x, y, geometry=None):
+        """Screen point of (x, y) in the window's own, device-independent
+        coordinates; negative x counts from the right edge."""
+        gx, gy, gw, _ = geometry or app.geometry()
+        s = self.scale
+        return (gx + x * s if x >= 0 else gx + gw + x * s, gy + y * s)
+
+    def fail_with_shot(self, message):
+        path = self.save_screenshot(self.shot_name + "-failure")
+        self.fail(f"{message} (screenshot: {path})")

@@ -1,0 +1,226 @@
+"""The program on an X server (Xvfb) under two window managers."""
+
+import os
+import shutil
+import tempfile
+import time
+
+from harness import ROOT, X11Server, brightness, pending, wait_until
+from window import (CLOSE_GLYPH, DARK_BACKGROUND, EDIT_LABEL, FILE_LABEL, FILE_PANEL_PROBE, HELP_LABEL,
+                    MAX_GLYPH, MIN_GLYPH, STRIP, STRIP_HEIGHT, STYLE_BUTTON, TITLE_ROW, WARM_BACKGROUND,
+                    WINDOW_SIZE, WindowScenario, is_gold, is_red)
+
+LIGHT_DEFAULT_BACKGROUND = (0xF3, 0xF3, 0xF3)
+
+
+class X11Checks:
+    """What must hold under every X11 window manager."""
+
+    def wait_maximized(self, app):
+        screen = (self.server.width, self.server.height)
+
+        def check():
+            x, y, w, h = app.geometry()
+            states = self.server.net_wm_state(app.window)
+            if (w, h) == screen and (x, y) == (0, 0) and {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"} <= states:
+                return True
+            raise AssertionError(f"geometry {w}x{h}+{x}+{y}, _NET_WM_STATE {sorted(states)}")
+        wait_until(check, "the window to fill the screen, maximized")
+        wait_until(app.painted, "the maximized window to be painted")
+
+    def wait_geometry(self, app, geometry, what):
+        def check():
+            now = app.geometry()
+            if now == geometry and not {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"} & self.server.net_wm_state(app.window):
+                return True
+            raise AssertionError(f"geometry {now}, _NET_WM_STATE {sorted(self.server.net_wm_state(app.window))}")
+        wait_until(check, what)
+        wait_until(app.painted, "the window to be painted")
+
+    # ------------------------------------------------------------ scenarios
+    def test_start_state(self):
+        app = self.start_app()
+        x, y, w, h = app.geometry()
+        self.assertEqual((w, h), WINDOW_SIZE, "client area")
+        self.assertEqual(self.server.wm_state(app.window), "Normal")
+        extents = self.server.frame_extents(app.window)
+        self.assertIn(extents, (None, (0, 0, 0, 0)), "the window manager draws no frame")
+        self.park(app)
+        time.sleep(0.2)
+        shot = self.server.screenshot()
+        # Borderless: the caption strip starts at the window's first row and
+        # is darker than the background, 64 pixels high.
+        inside = brightness(self.region(app, (600, 0, 1, 1), shot).pixel(0, 0))
+        strip_bottom = brightness(self.region(app, (600, STRIP_HEIGHT - 1, 1, 1), shot).pixel(0, 0))
+        below = brightness(self.region(app, (600, STRIP_HEIGHT, 1, 1), shot).pixel(0, 0))
+        self.assertLess(inside, below, "the strip's first row is darker than the background")
+        self.assertLess(strip_bottom, below, "the strip is 64 pixels high")
+        self.assertEqual(self.region(app, (600, STRIP_HEIGHT, 1, 1), shot).pixel(0, 0), DARK_BACKGROUND)
+        # Light text and glyphs on the strip: the title, the three menu labels, the glyphs.
+        def light(box):
+            return self.region(app, box, shot).count(lambda p: brightness(p) > 500)
+        self.assertGreater(light((TITLE_ROW[0] - 40, 4, 80, 24)), 20, "the title is drawn in the middle")
+        for name, (lx, ly) in (("文件", FILE_LABEL), ("编辑", EDIT_LABEL), ("帮助", HELP_LABEL)):
+            self.assertGreater(light((lx - 15, ly - 8, 30, 16)), 10, f"the menu label {name} is drawn")
+        for name, (gx, gy) in (("minimize", MIN_GLYPH), ("maximize", MAX_GLYPH), ("close", CLOSE_GLYPH)):
+            self.assertGreater(light((gx - 12, gy - 12, 24, 24)), 8, f"the {name} glyph is drawn")
+
+    def test_maximize_and_restore_by_glyph(self):
+        app = self.start_app()
+        before = app.geometry()
+        maximize_picture = self.glyph_picture(app, MAX_GLYPH)
+        self.click(app, MAX_GLYPH)
+        self.wait_maximized(app)
+        restore_picture = self.glyph_picture(app, MAX_GLYPH)
+        self.assertNotEqual(restore_picture, maximize_picture, "the glyph turns to restore")
+        self.save_screenshot(self.shot_name + "-maximized")
+        self.click(app, MAX_GLYPH)
+        self.wait_geometry(app, before, "the window to come back to its place and size")
+        self.assertEqual(self.glyph_picture(app, MAX_GLYPH), maximize_picture, "the glyph turns to maximize")
+
+    def test_double_click_on_the_strip_maximizes_and_restores(self):
+        app = self.start_app()
+        before = app.geometry()
+        self.server.double_click(*self.point(app, STRIP))
+        self.wait_maximized(app)
+        self.server.double_click(*self.point(app, STRIP))
+        self.wait_geometry(app, before, "the second double-click to restore the window")
+
+    def test_drag_moves_by_the_offset(self):
+        app = self.start_app()
+        x, y, w, h = app.geometry()
+        sx, sy = self.point(app, STRIP)
+        self.server.drag(sx, sy, 150, 90)
+        self.wait_geometry(app, (x + 150, y + 90, w, h), "the window to move by the drag's offset (150, 90)")
+
+    def test_menus_open_and_close_on_a_leaf(self):
+        app = self.start_app()
+        self.choose_open_copy(app)
+
+
+class Openbox(X11Checks, WindowScenario):
+    server_factory = staticmethod(lambda: X11Server("openbox"))
+
+    def test_minimize_and_map_again(self):
+        app = self.start_app()
+        before = app.geometry()
+        self.click(app, MIN_GLYPH)
+        wait_until(lambda: self.server.wm_state(app.window) == "Iconic", "the window to be minimized (Iconic)")
+        self.assertIn("HIDDEN", self.server.net_wm_state(app.window))
+        self.server.xdotool("windowactivate", app.window)
+        wait_until(lambda: self.server.wm_state(app.window) == "Normal", "the window to be mapped again")
+        self.wait_geometry(app, before, "the window back where it was")
+
+    def test_glow_colours_under_the_pointer(self):
+        app = self.start_app()
+        for where, colour, name in ((MIN_GLYPH, is_gold, "gold on minimize"),
+                                    (MAX_GLYPH, is_gold, "gold on maximize"),
+                                    (CLOSE_GLYPH, is_red, "red on close")):
+            self.hover(app, where)
+            self.wait_glow(app, where, colour, name)
+        self.park(app)
+        for where in (MIN_GLYPH, MAX_GLYPH, CLOSE_GLYPH):
+            self.wait_glow(app, where, None, "no glow once the pointer has left")
+
+    def test_click_outside_an_open_menu_closes_it_and_reaches_the_button(self):
+        app = self.start_app()
+        self.click(app, FILE_LABEL)
+        self.wait_menu(app, FILE_PANEL_PROBE, True, "the File panel to open")
+        self.hover(app, STYLE_BUTTON)
+        time.sleep(0.4)  # the pointer rests over the button
+        self.click(app, STYLE_BUTTON)
+        self.wait_menu(app, FILE_PANEL_PROBE, False, "the File panel to close")
+        dialog = self.wait_dialog(app, "the style file dialog to open")
+        self.server.key("Escape")
+        wait_until(lambda: not app.other_windows(), "the dialog to close on Escape")
+        # Without a file the form still leaves its own style for the built-in one.
+        self.wait_background(app, LIGHT_DEFAULT_BACKGROUND, "the built-in light look")
+        del dialog
+
+    def test_loading_a_style_and_a_broken_one(self):
+        app = self.start_app()
+        self.wait_background(app, DARK_BACKGROUND, "the window's own dark look")
+        self.load_style(app, os.path.join(ROOT, "resources/styles/warm.style"))
+        self.wait_background(app, WARM_BACKGROUND, "the warm style's background")
+        self.save_screenshot(self.shot_name + "-warm")
+
+        folder = tempfile.mkdtemp(prefix="velmora-e2e-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        broken = os.path.join(folder, "broken.style")
+        with open(broken, "w") as f:
+            f.write("FMX_STYLE 2.5\nbackgroundstyle 40\n\nobject : TRectangle\n  Fill.Color = \n")
+        self.load_style(app, broken)
+        box = self.wait_dialog(app, "the error message for the broken style")
+        self.assertTrue(self.server.window_name(box), "the message box has a title")
+        self.save_screenshot(self.shot_name + "-error")
+        self.server.key("Return")
+        wait_until(lambda: not app.other_windows(), "the message box to close")
+        self.wait_background(app, WARM_BACKGROUND, "the warm look to stay after the broken file")
+        self.assertTrue(app.running())
+
+    def test_close_exits_with_code_0(self):
+        app = self.start_app()
+        self.click(app, CLOSE_GLYPH)
+        self.assertEqual(app.wait_exit(), 0)
+
+    # ------------------------------------------------------------ behaviours still being built
+    @pending("a double-click at rest right after a maximize by the glyph goes to the glyph that was there")
+    def test_double_click_at_rest_after_maximizing_by_glyph_restores(self):
+        app = self.start_app()
+        before = app.geometry()
+        self.click(app, MAX_GLYPH)
+        self.wait_maximized(app)
+        # The pointer has not moved: it now rests on the bare strip.
+        self.server.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+        self.wait_geometry(app, before, "the double-click to restore the window")
+
+    @pending("hover is not settled again after the window changes under a resting pointer")
+    def test_restore_glyph_not_gold_after_maximizing(self):
+        app = self.start_app()
+        self.click(app, MAX_GLYPH)
+        self.wait_maximized(app)
+        time.sleep(0.3)
+        self.wait_glow(app, MAX_GLYPH, None, "no glow on the restore glyph, which is not under the pointer")
+
+    @pending("a click outside an open menu before the next timer tick does not reach its target")
+    def test_quick_click_outside_an_open_menu_reaches_the_button(self):
+        app = self.start_app()
+        self.click(app, FILE_LABEL)
+        self.wait_menu(app, FILE_PANEL_PROBE, True, "the File panel to open")
+        self.click(app, STYLE_BUTTON)  # no rest before the click
+        self.wait_menu(app, FILE_PANEL_PROBE, False, "the File panel to close")
+        self.wait_dialog(app, "the style file dialog to open")
+        self.server.key("Escape")
+
+    @pending("the window asks for the top left corner instead of letting the window manager place it")
+    def test_two_instances_are_placed_apart(self):
+        first = self.start_app()
+        second = self.start_app()
+        self.assertNotEqual(first.geometry()[:2], second.geometry()[:2], "both windows at the same place")
+
+    @pending("minimizing a maximized window drops its maximized state")
+    def test_minimized_maximized_window_comes_back_maximized(self):
+        app = self.start_app()
+        self.click(app, MAX_GLYPH)
+        self.wait_maximized(app)
+        self.click(app, MIN_GLYPH)
+        wait_until(lambda: self.server.wm_state(app.window) == "Iconic", "the window to be minimized")
+        self.server.xdotool("windowactivate", app.window)
+        wait_until(lambda: self.server.wm_state(app.window) == "Normal", "the window to be mapped again")
+        self.wait_maximized(app)
+
+    # ------------------------------------------------------------ helpers
+    def wait_dialog(self, app, what):
+        found = wait_until(lambda: app.other_windows(), what)
+        return found[0]
+
+    def load_style(self, app, path):
+        self.click(app, STYLE_BUTTON)
+        self.wait_dialog(app, "the style file dialog to open")
+        time.sleep(0.3)  # the file name field takes the keyboard once the dialog is shown
+        self.server.type(path)
+        self.server.key("Return")
+
+
+class Xfwm4(X11Checks, WindowScenario):
+    server_factory = staticmethod(lambda: X11Server("xfwm4"))
