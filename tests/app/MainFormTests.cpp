@@ -105,10 +105,10 @@ TEST_F(MainWindow, StyleFileChosenCancelledOrBroken) {
     EXPECT_EQ(form->StyleBook(), nullptr);     // detached whatever happened
     EXPECT_EQ(form->ComponentCount(), owned);  // the dialog is freed
     EXPECT_EQ(TStyleManager::IsDefaultActive(), !c.loaded);
-    ASSERT_EQ(test::UnhandledErrors().size(), c.error ? 1u : 0u);
+    const std::vector<std::string> errors = test::TakeUnhandledErrors();
+    ASSERT_EQ(errors.size(), c.error ? 1u : 0u);
     if (c.error) {
-      EXPECT_NE(test::UnhandledErrors()[0].find("Cannot load style from file " + c.answer),
-                std::string::npos);
+      EXPECT_NE(errors[0].find("Cannot load style from file " + c.answer), std::string::npos);
     }
     // The restyle re-ran the caption buttons' style handler.
     form->EnsureStyled();

@@ -1,6 +1,11 @@
 // The headless environment every suite runs in: the platform on Qt's
 // offscreen screen, a manual clock for timers, fake dialogs, and errors that
 // escaped a handler collected instead of shown.
+//
+// An error that escaped a handler fails the test it happened in: at the end
+// of every test (and at every mid-test reset) the collected errors must be
+// gone. A test that provokes an error on purpose takes it off the list with
+// TakeUnhandledErrors() and checks it.
 #pragma once
 
 #include <string>
@@ -13,9 +18,14 @@ namespace test {
 
 TManualTimers& Timers();
 TFakeDialogs& Dialogs();
-// Messages that reached Application().HandleException since the last reset.
-std::vector<std::string>& UnhandledErrors();
-// Clears timers, dialogs and collected errors (each test's fixture calls it).
+// Messages that reached Application().HandleException and nobody took yet.
+const std::vector<std::string>& UnhandledErrors();
+// Hands over the collected messages and clears the list.
+std::vector<std::string> TakeUnhandledErrors();
+// Fails the current test, naming each message, if any error is still on the
+// list, then clears it.
+void ExpectNoUnhandledErrors();
+// Clears timers and dialogs; errors still collected fail the current test.
 void ResetEnvironment();
 
 }  // namespace test

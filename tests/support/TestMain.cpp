@@ -16,25 +16,50 @@ TFakeDialogs& Dialogs() {
   return dialogs;
 }
 
-std::vector<std::string>& UnhandledErrors() {
+namespace {
+
+std::vector<std::string>& Collected() {
   static std::vector<std::string> errors;
   return errors;
 }
 
-void ResetEnvironment() {
+void ResetServices() {
   Timers().Reset();
   Dialogs().Reset();
-  UnhandledErrors().clear();
 }
 
-namespace {
-
-// Every test starts from a clean environment.
-class TEnvironmentReset : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { ResetEnvironment(); }
+// Every test starts from a clean environment and ends with no error that
+// escaped a handler unexamined.
+class TEnvironmentGuard : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    ResetServices();
+    Collected().clear();  // anything raised between tests belongs to none
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override { ExpectNoUnhandledErrors(); }
 };
 
 }  // namespace
+
+const std::vector<std::string>& UnhandledErrors() {
+  return Collected();
+}
+
+std::vector<std::string> TakeUnhandledErrors() {
+  std::vector<std::string> taken;
+  taken.swap(Collected());
+  return taken;
+}
+
+void ExpectNoUnhandledErrors() {
+  for (const std::string& error : TakeUnhandledErrors())
+    ADD_FAILURE() << "an error escaped a handler: " << error;
+}
+
+void ResetEnvironment() {
+  ExpectNoUnhandledErrors();
+  ResetServices();
+}
+
 }  // namespace test
 
 int main(int argc, char** argv) {
@@ -42,7 +67,9 @@ int main(int argc, char** argv) {
   fmx::Application().Initialize();
   fmx::platform::SetTimerService(&test::Timers());
   fmx::platform::SetDialogService(&test::Dialogs());
-  fmx::Application().OnException = [](const std::string& text) { test::UnhandledErrors().push_back(text); };
-  ::testing::UnitTest::GetInstance()->listeners().Append(new test::TEnvironmentReset);
+  fmx::Application().OnException = [](const std::string& text) {
+    test::Collected().push_back(text);
+  };
+  ::testing::UnitTest::GetInstance()->listeners().Append(new test::TEnvironmentGuard);
   return RUN_ALL_TESTS();
 }
