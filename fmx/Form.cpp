@@ -224,6 +224,14 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
     pressed_.Reset();
     return;
   }
+  // An observer may hide or destroy the target.
+  for (const TNotifyEvent& observe : std::vector<TNotifyEvent>(pressObservers_)) {
+    Call([&] { observe(target.Get()); });
+    if (!target) {
+      pressed_.Reset();
+      return;
+    }
+  }
   pressed_ = target.Get();
   if (button == TMouseButton::mbLeft) target->SetIsPressed(true);
   if (target && target->CanFocus() && target->AbsoluteEnabled()) SetFocused(target.Get());
@@ -233,6 +241,14 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
   // AutoCapture is read after the handler: it may have just switched it on.
   if (target && target->AutoCapture()) SetCaptured(target.Get());
   if (doubleClick && target) Call([&] { target->DoDblClick(); });
+}
+
+void TCustomForm::AddPressObserver(const TNotifyEvent& observer) {
+  if (observer) pressObservers_.push_back(observer);
+}
+
+void TCustomForm::RemovePressObserver(const TNotifyEvent& observer) {
+  std::erase(pressObservers_, observer);
 }
 
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {

@@ -5,7 +5,9 @@
 //    whose HitTest is true under the point (TControl::ObjectAtPoint).
 //  * When the control under the pointer changes, the old control's leave
 //    comes before the new control's enter.
-//  * A press calls the target's OnMouseDown, then consults its AutoCapture.
+//  * A press is first shown to the press observers (with the target as
+//    sender), then calls the target's OnMouseDown, then consults its
+//    AutoCapture.
 //    While a control holds the capture, moves and the release go to it and the
 //    hovered control does not change.
 //  * A release ends the capture, then calls OnMouseUp, then OnClick when the
@@ -21,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fmx/Control.h"
 #include "fmx/platform/Platform.h"
@@ -80,6 +83,12 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void MouseWheel(TShiftState shift, float x, float y, int delta);
   void KeyDown(int& key, char32_t& keyChar, TShiftState shift);
   void KeyUp(int& key, char32_t& keyChar, TShiftState shift);
+
+  // Observers see every press that has a target before the target does,
+  // with the target as sender, in the order they were added: a popup that
+  // must close on a press outside it, whatever the press hits.
+  void AddPressObserver(const TNotifyEvent& observer);
+  void RemovePressObserver(const TNotifyEvent& observer);
 
   TControl* GetHovered() const { return hovered_.Get(); }
   TControl* Captured() const { return captured_.Get(); }
@@ -157,6 +166,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   TWeak<TControl> captured_;
   TWeak<TControl> focused_;
   TWeak<TControl> pressed_;
+  std::vector<TNotifyEvent> pressObservers_;
   TPointF mousePos_{-1, -1};
   bool mouseInside_ = false;
   long long invalidateCount_ = 0;

@@ -207,9 +207,14 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
   bar.SetVisible(false);
   bar.SetHitTest(false);
   bar.SetLocked(true);
+
+  if (auto* form = dynamic_cast<TCustomForm*>(Owner))
+    form->AddPressObserver(TNotifyEvent(this, &TfraTitleBar::__KF_菜单显示时按下));
 }
 
 TfraTitleBar::~TfraTitleBar() {
+  if (auto* form = dynamic_cast<TCustomForm*>(Owner()))
+    form->RemovePressObserver(TNotifyEvent(this, &TfraTitleBar::__KF_菜单显示时按下));
   // The bar goes first, while the label that may be its parent still exists.
   f_主菜单高亮显示条.reset();
   f_子菜单高亮背景颜色.reset();
@@ -604,23 +609,37 @@ void TfraTitleBar::__KF_子菜单_OnClick(TObject* Sender) {
 void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
   TCustomForm* root = Form();
   if (!root) return;
-  TControl* hovered = root->GetHovered();
-  if (!hovered) return;
+  __KF_捕获悬停控件(root->GetHovered());
+}
 
-  const std::string vStyN = RoleTag(*hovered);
+// The capture step of the tick: anything but the menu structure itself
+// (main menu labels, panels, separators, items that open a further panel)
+// is taken over, so that its click closes the menus first.
+void TfraTitleBar::__KF_捕获悬停控件(TControl* H) {
+  if (!H) return;
+  const std::string vStyN = RoleTag(*H);
   bool vTF = false;
   if (vStyN == c_子菜单项目)
-    vTF = __KF_查找选中的菜单项目中是否有右向箭头(dynamic_cast<TRectangle*>(hovered), false);
+    vTF = __KF_查找选中的菜单项目中是否有右向箭头(dynamic_cast<TRectangle*>(H), false);
   if (vStyN == RoleTagOf(c_主菜单项目) || vStyN == RoleTagOf(c_子菜单项目背板) ||
       vStyN == RoleTagOf(c_子菜单项目分隔) || vTF)
     return;
 
-  f_HoveredControl = hovered;
-  f_SavedClickEvent = hovered->OnClick;
-  f_SavedMouseLeaveEvent = hovered->OnMouseLeave;
-  hovered->OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
-  hovered->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
+  f_HoveredControl = H;
+  f_SavedClickEvent = H->OnClick;
+  f_SavedMouseLeaveEvent = H->OnMouseLeave;
+  H->OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
+  H->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
   tmrMenu->SetEnabled(false);
+}
+
+// Observes every press of the host form. While the menus are shown and
+// watched, the press runs the tick's capture step on its target first, so a
+// click outside the menus closes them however soon it follows the move that
+// brought the pointer there.
+void TfraTitleBar::__KF_菜单显示时按下(TObject* Sender) {
+  if (!f_子菜单显示 || !tmrMenu->Enabled()) return;
+  __KF_捕获悬停控件(dynamic_cast<TControl*>(Sender));
 }
 
 void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {

@@ -175,6 +175,8 @@ class TfraTitleBar : public fmx::TFrame {
   void __KF_子菜单_OnClick(fmx::TObject* Sender);
   template <class FClass>
   bool __KF_查找当前对象中是否存在指定的类(fmx::TObject* FObj) const;
+  void __KF_捕获悬停控件(fmx::TControl* H);
+  void __KF_菜单显示时按下(fmx::TObject* Sender);
   void __KF_HoveredControlCustomer_Click(fmx::TObject* sender);
   void __KF_HoveredControlCustomer_MouseLeave(fmx::TObject* sender);
 

@@ -113,8 +113,8 @@ TEST_F(Menus, StateMachineThroughDispatchAndTicks) {
       {"tick captures the next leaf", [&] { Tick(); }, true, false, exit},
       {"open, captured: click", [&] { Click(*exit); }, false, false, nullptr},
       {"closed: press 文件 again", [&] { Click(*bar->lblFile); }, true, true, nullptr},
-      {"open, watching: click a leaf early", [&] { Click(*save); }, false, true, nullptr},
-      {"closed, watching: press 编辑", [&] { Click(*bar->lblEdit); }, true, true, nullptr},
+      {"open, watching: click a leaf early", [&] { Click(*save); }, false, false, nullptr},
+      {"closed: press 编辑", [&] { Click(*bar->lblEdit); }, true, true, nullptr},
       {"open, watching: press 编辑", [&] { Click(*bar->lblEdit); }, false, true, nullptr},
       {"closed, watching: tick on the background",
        [&] {
@@ -367,10 +367,11 @@ TEST_F(Menus, AnEarlyLeaveStopsTheOpeningPress) {
   EXPECT_FALSE(probe->MenuShown());
 }
 
-TEST_F(Menus, ALeafClickedBeforeTheFirstTickIsCapturedHiddenThenReleased) {
+TEST_F(Menus, ALeafClickRaisedWithoutAPressIsCapturedHiddenThenReleased) {
   TRectangle* save = bar->rect_ITEM_FileSave;
   Click(*bar->lblFile);
-  Click(*save);
+  MoveTo(*save);
+  save->OnClick(save);  // as a keyboard would: no press to capture it first
   EXPECT_FALSE(probe->MenuShown());
   EXPECT_FALSE(bar->rect_SMBG_File->Visible());
   EXPECT_FALSE(probe->Bar()->Visible());
@@ -421,26 +422,57 @@ TEST_F(Menus, WhatATickCaptures) {
   }
 }
 
-TEST_F(Menus, HostButtonClickClosesTheMenusOnlyOnceCaptured) {
-  Click(*bar->lblFile);
-  // Before the first tick: only the button's own click.
-  Click(*form->btn1);
-  EXPECT_EQ(test::Dialogs().requests.size(), 1u);
-  EXPECT_TRUE(probe->MenuShown());
-  EXPECT_TRUE(bar->rect_SMBG_File->Visible());
+// Moving onto a control and clicking it sooner than the timer's period: the
+// press captures the control as a tick would, so the click closes the menus
+// and still reaches its target. The menu structure itself is not captured.
+TEST_F(Menus, AQuickClickIsRoutedAsAfterATick) {
+  const struct {
+    const char* what;
+    std::function<TPointF()> where;
+    bool closes;
+    std::function<void()> reached;  // the click's own effect
+  } cases[] = {
+      {"host button", [&] { return At(*form->btn5); }, true,
+       [&] { EXPECT_EQ(form->lbl1->Scale().X(), 4); }},
+      {"caption button", [&] { return At(*bar->lblMinBtn); }, true,
+       [&] { EXPECT_EQ(form->WindowState(), TWindowState::wsMinimized); }},
+      {"leaf item", [&] { return At(*bar->rect_ITEM_FileSave); }, true,
+       [&] { EXPECT_FALSE(Highlighted(*bar->rect_ITEM_FileSave)); }},
+      {"background", [&] { return Background(); }, true, [] {}},
+      {"opener item", [&] { return At(*bar->rect_ITEM_FileOpen); }, false,
+       [&] { EXPECT_TRUE(bar->rect_SMBG_FileOpen->Visible()); }},
+      {"panel border", [&] { return Border(*bar->rect_SMBG_File); }, false, [] {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Recreate();
+    form->lbl1->Scale().Set(1, 1);
+    Click(*bar->lblFile);
+    Click(c.where());
+    EXPECT_EQ(probe->MenuShown(), !c.closes);
+    EXPECT_EQ(bar->rect_SMBG_File->Visible(), !c.closes);
+    EXPECT_EQ(probe->Bar()->Visible(), !c.closes);
+    EXPECT_EQ(bar->tmrMenu->Enabled(), !c.closes);  // closed as after a tick: no watch left
+    EXPECT_TRUE(Hooked().empty());
+    c.reached();
+  }
+}
 
-  // Captured: the menus close, then the button's own click runs, with the
-  // button as sender.
+TEST_F(Menus, ACapturedHostButtonClosesTheMenusThenRunsItsOwnClick) {
+  Click(*bar->lblFile);
+  // The menus close, then the button's own click runs, with the button as
+  // sender.
   TRecorder own;
   own.next_click = form->btn1->OnClick;
   form->btn1->OnClick = TNotifyEvent(&own, &TRecorder::Clicked);
+  MoveTo(*form->btn1);
   Tick();
   ASSERT_EQ(probe->Captured(), form->btn1);
   Click(*form->btn1);
   EXPECT_FALSE(probe->MenuShown());
   EXPECT_FALSE(bar->rect_SMBG_File->Visible());
   EXPECT_EQ(own.senders, std::vector<TObject*>{form->btn1});
-  EXPECT_EQ(test::Dialogs().requests.size(), 2u);
+  EXPECT_EQ(test::Dialogs().requests.size(), 1u);
   EXPECT_EQ(form->btn1->OnClick, TNotifyEvent(&own, &TRecorder::Clicked));
 }
 
@@ -507,7 +539,6 @@ TEST_F(Menus, ThePointerOutsideTheWindowCapturesNothing) {
   for (int i = 0; i < 10; ++i) Tick();
   EXPECT_TRUE(Hooked().empty());
   EXPECT_TRUE(bar->tmrMenu->Enabled());
-  EXPECT_TRUE(test::UnhandledErrors().empty());
 }
 
 TEST_F(Menus, ARepaintFollowsAFailingPassedOnHandler) {
@@ -519,8 +550,7 @@ TEST_F(Menus, ARepaintFollowsAFailingPassedOnHandler) {
   ASSERT_EQ(probe->Captured(), form->btn1);
   const long long before = form->InvalidateCount();
   Click(*form->btn1);
-  ASSERT_EQ(test::UnhandledErrors().size(), 1u);
-  EXPECT_EQ(test::UnhandledErrors()[0], "handler failed");
+  EXPECT_EQ(test::TakeUnhandledErrors(), std::vector<std::string>{"handler failed"});
   EXPECT_GT(form->InvalidateCount(), before);
   EXPECT_FALSE(probe->MenuShown());
   EXPECT_FALSE(bar->rect_SMBG_File->Visible());

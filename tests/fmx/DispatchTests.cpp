@@ -1,9 +1,11 @@
 // Pointer dispatch through the form, as real input takes it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "fmx/Application.h"
 #include "support/TestEnvironment.h"
 #include "fmx/Form.h"
 
@@ -45,6 +47,10 @@ class TProbe : public TControl {
   void Click(TObject*) { Add("click"); }
   void OtherClick(TObject*) { Add("other-click"); }
   void DblClick(TObject*) { Add("dblclick"); }
+  void Observe(TObject* sender) {
+    auto* target = dynamic_cast<TComponent*>(sender);
+    log_.push_back(Name() + ".observed " + (target ? target->Name() : "nothing"));
+  }
   void SwapClick(TObject*, TMouseButton, TShiftState, float, float) {
     Add("down");
     OnClick = TNotifyEvent(this, &TProbe::OtherClick);
@@ -116,6 +122,18 @@ TEST_F(DispatchTest, Scenarios) {
         {"A.enter", "A.down", "A.up", "A.other-click"}}},
       {{"pointer leaves the window", [](S& t) { t.Move(10, 10); t.form.MouseLeave(); },
         {"A.enter", "A.move", "A.leave"}}},
+      {{"a press observer sees the press and its target first",
+        [](S& t) {
+          t.a->OnClick = TNotifyEvent(t.a, &TProbe::Click);
+          const TNotifyEvent observer(t.b, &TProbe::Observe);
+          t.form.AddPressObserver(observer);
+          t.Down(10, 10);
+          t.Up(10, 10);
+          t.Down(150, 10);  // no target: nothing to observe
+          t.form.RemovePressObserver(observer);
+          t.Down(10, 10);
+        },
+        {"A.enter", "B.observed A", "A.down", "A.up", "A.click", "A.leave", "A.enter", "A.down"}}},
   };
   for (const auto& steps : scenarios) {
     SCOPED_TRACE(steps.front().what);
@@ -213,5 +231,15 @@ TEST_F(DispatchTest, HandlerExceptionsReachTheApplicationAndDispatchGoesOn) {
   t->OnMouseEnter = TNotifyEvent(t, &TThrower::Boom);
   Move(110, 10);
   EXPECT_EQ(form.GetHovered(), t);
-  EXPECT_EQ(test::UnhandledErrors(), (std::vector<std::string>{"boom"}));
+  EXPECT_EQ(test::TakeUnhandledErrors(), (std::vector<std::string>{"boom"}));
+}
+
+TEST(TestEnvironment, AnErrorThatEscapedAHandlerFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Application().HandleException(EFmxError("nobody looked"));
+        test::ExpectNoUnhandledErrors();
+      },
+      "nobody looked");
+  EXPECT_TRUE(test::UnhandledErrors().empty());
 }
