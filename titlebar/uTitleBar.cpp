@@ -423,19 +423,34 @@ void TfraTitleBar::layTitleBarMouseDown(TObject* /*Sender*/, TMouseButton /*Butt
   f_MouseDownPosition = TPointF(X, Y);
 }
 
-void TfraTitleBar::layTitleBarMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, float X,
-                                        float Y) {
+void TfraTitleBar::layTitleBarMouseMove(TObject* /*Sender*/, TShiftState Shift, float X, float Y) {
   if (!f_MouseDowned) return;
   auto* form = dynamic_cast<TForm*>(Owner());
   if (form && form->WindowState() == TWindowState::wsNormal) {
     layTitleBar->SetCursor(crSizeAll);
     // Exact comparison on purpose; a NaN compares unequal and so "moves".
     if (X != f_MouseDownPosition.X || Y != f_MouseDownPosition.Y) {
-      form->SetLeft(ClampToInt(form->Left() + TruncToInt(X) - TruncToInt(f_MouseDownPosition.X)));
-      form->SetTop(ClampToInt(form->Top() + TruncToInt(Y) - TruncToInt(f_MouseDownPosition.Y)));
+      if (form->Window().CanSetPosition()) {
+        form->SetLeft(ClampToInt(form->Left() + TruncToInt(X) - TruncToInt(f_MouseDownPosition.X)));
+        form->SetTop(ClampToInt(form->Top() + TruncToInt(Y) - TruncToInt(f_MouseDownPosition.Y)));
+      } else {
+        HandMoveToWindowSystem(*form, Shift, {X, Y});
+      }
     }
   }
   layTitleBar->SetAutoCapture(true);
+}
+
+void TfraTitleBar::HandMoveToWindowSystem(TForm& form, TShiftState Shift, TPointF at) {
+  // Only a drag is handed over: asked for at the press, the window system
+  // would keep the click and the double-click that maximizes. A move with
+  // no button held (the flag left set by a release elsewhere) is no drag.
+  const bool held = Shift.Has(TShiftState::ssLeft) || Shift.Has(TShiftState::ssRight) ||
+                    Shift.Has(TShiftState::ssMiddle);
+  const float travelled =
+      std::fabs(at.X - f_MouseDownPosition.X) + std::fabs(at.Y - f_MouseDownPosition.Y);
+  if (held && travelled >= static_cast<float>(platform::StartDragDistance()))
+    form.Window().BeginSystemMove();
 }
 
 void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,

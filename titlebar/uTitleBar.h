@@ -161,6 +161,11 @@ class TfraTitleBar : public fmx::TFrame {
   void __KF_Label_MinMaxClose_FontColor_OnMouseEnter(fmx::TObject* Sender);
   void __KF_Label_MinMaxClose_FontColor_OnMouseLeave(fmx::TObject* Sender);
 
+  // ---------------------------------------------------------------- window dragging
+  // Where the window cannot place itself, a drag past the desktop's drag
+  // distance asks the window system to move it.
+  void HandMoveToWindowSystem(fmx::TForm& form, fmx::TShiftState Shift, fmx::TPointF at);
+
   // ---------------------------------------------------------------- menu opening and hover
   void __KF_主菜单_OnMouseDown(fmx::TObject* Sender, fmx::TMouseButton Button,
                                fmx::TShiftState Shift, float X, float Y);

@@ -14,7 +14,7 @@
 namespace fmx {
 class TCanvas;
 class TBitmap;
-}
+}  // namespace fmx
 
 namespace fmx::platform {
 
@@ -60,11 +60,30 @@ class IFormWindow {
   // Requests a repaint of part of the client area; requests are coalesced.
   virtual void Invalidate(const TRectF& rect) = 0;
   virtual float DevicePixelRatio() const = 0;
+
+  // Whether SetPosition places the window. Where the compositor alone
+  // places windows (Wayland) it does not, and a move has to be handed over
+  // with BeginSystemMove instead.
+  virtual bool CanSetPosition() const = 0;
+  // Hands the move to the window system while a button is held: the window
+  // follows the pointer until the button goes up. The window then reports
+  // the release itself, since the window system keeps it. Returns false
+  // where the window system offers no such move.
+  virtual bool BeginSystemMove() = 0;
 };
 
 // Creates the window of a form: a real window when the platform runs, or a
-// headless stand-in (which records state only) when it does not.
+// headless stand-in (which records state only) when it does not, or what
+// the factory set below makes.
 std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host);
+using TFormWindowFactory = std::function<std::unique_ptr<IFormWindow>(IFormWindowHost&)>;
+// Replaces how forms get their windows (tests install stand-ins for other
+// window systems); an empty factory restores the platform's own.
+void SetFormWindowFactory(TFormWindowFactory factory);
+
+// How far the pointer moves with a button held before a press counts as a
+// drag, in device-independent pixels (the desktop's setting).
+int StartDragDistance();
 
 // Paints into a picture through a canvas (screenshots, tests, effects).
 void PaintOnBitmap(TBitmap& target, const std::function<void(TCanvas&)>& paint);

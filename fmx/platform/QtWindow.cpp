@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRasterWindow>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <cmath>
 #include <optional>
@@ -159,17 +160,29 @@ class TRasterWindow final : public QRasterWindow {
   void Detach() { host_ = nullptr; }
   bool Busy() const { return depth_ > 0; }
 
+  bool BeginSystemMove() {
+    if (!startSystemMove()) return false;
+    // The window system keeps the pointer, and with it the release, until
+    // the move ends; the form gets that release once this event is done.
+    systemMoveButtons_ |= lastButtons_;
+    QMetaObject::invokeMethod(
+        this, [this] { ReleaseForSystemMove(); }, Qt::QueuedConnection);
+    return true;
+  }
+
  protected:
   bool event(QEvent* e) override {
     if (!host_) return QRasterWindow::event(e);
     ++depth_;
     bool result = true;
     try {
-      // Qt follows the second press of a double click at once with a
-      // double-click event. The form wants that press as the double click
-      // itself, so a press waits until the next event shows which it was.
-      if (e->type() != QEvent::MouseButtonDblClick) FlushPress();
-      result = (host_ && Dispatch(e)) || QRasterWindow::event(e);
+      if (!FollowSystemMove(e)) {
+        // Qt follows the second press of a double click at once with a
+        // double-click event. The form wants that press as the double click
+        // itself, so a press waits until the next event shows which it was.
+        if (e->type() != QEvent::MouseButtonDblClick) FlushPress();
+        result = (host_ && Dispatch(e)) || QRasterWindow::event(e);
+      }
     } catch (const std::exception& error) {
       // Exceptions must not unwind through Qt; report and run on.
       DialogService().ShowError(error.what());
@@ -198,6 +211,46 @@ class TRasterWindow final : public QRasterWindow {
     TShiftState shift;
     QPointF pos;
   };
+
+  // Keeps track of the buttons held, for a move handed to the window system;
+  // returns true for a release that the form has already been given.
+  bool FollowSystemMove(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        lastButtons_ = static_cast<QMouseEvent*>(e)->buttons();
+        lastPos_ = static_cast<QMouseEvent*>(e)->position();
+        lastModifiers_ = static_cast<QMouseEvent*>(e)->modifiers();
+        if (e->type() != QEvent::MouseMove) systemMoveButtons_ = Qt::NoButton;
+        return false;
+      case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+        lastButtons_ = static_cast<QMouseEvent*>(e)->buttons();
+        if (!(systemMoveButtons_ & b)) return false;
+        systemMoveButtons_ &= ~b;
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  void ReleaseForSystemMove() {
+    if (!host_) return;
+    FlushPress();
+    Qt::MouseButtons held = systemMoveButtons_ & lastButtons_;
+    lastButtons_ &= ~held;
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+      if (!(held & b) || !host_) continue;
+      try {
+        host_->HostMouseUp(*Button(b), Shift(lastModifiers_, lastButtons_ | b),
+                           static_cast<float>(lastPos_.x()), static_cast<float>(lastPos_.y()));
+      } catch (const std::exception& error) {
+        DialogService().ShowError(error.what());
+      }
+    }
+  }
 
   void FlushPress() {
     if (!pending_ || !host_) return;
@@ -304,6 +357,11 @@ class TRasterWindow final : public QRasterWindow {
   IFormWindowHost* host_;
   std::optional<TPress> pending_;
   int depth_ = 0;
+  // Buttons whose release the window system keeps during a system move.
+  Qt::MouseButtons systemMoveButtons_;
+  Qt::MouseButtons lastButtons_;
+  QPointF lastPos_;
+  Qt::KeyboardModifiers lastModifiers_;
 };
 
 class TQtFormWindow final : public IFormWindow {
@@ -376,6 +434,13 @@ class TQtFormWindow final : public IFormWindow {
     return static_cast<float>(window_->devicePixelRatio());
   }
 
+  bool CanSetPosition() const override {
+    // Wayland compositors place windows themselves and ignore positions
+    // set by clients.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  }
+  bool BeginSystemMove() override { return window_->BeginSystemMove(); }
+
   QWindow* Native() { return window_; }
 
  private:
@@ -406,6 +471,8 @@ class THeadlessWindow final : public IFormWindow {
   bool IsVisible() const override { return visible_; }
   void Invalidate(const TRectF&) override {}
   float DevicePixelRatio() const override { return 1; }
+  bool CanSetPosition() const override { return true; }
+  bool BeginSystemMove() override { return false; }
 
  private:
   std::string caption_;
@@ -422,7 +489,24 @@ class THeadlessWindow final : public IFormWindow {
 
 }  // namespace
 
+namespace {
+TFormWindowFactory& Factory() {
+  static TFormWindowFactory factory;
+  return factory;
+}
+}  // namespace
+
+void SetFormWindowFactory(TFormWindowFactory factory) {
+  Factory() = std::move(factory);
+}
+
+int StartDragDistance() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 10;
+  return QGuiApplication::styleHints()->startDragDistance();
+}
+
 std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host) {
+  if (Factory()) return Factory()(host);
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     return std::make_unique<THeadlessWindow>();
   return std::make_unique<TQtFormWindow>(host);

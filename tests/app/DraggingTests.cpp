@@ -1,8 +1,10 @@
 // Moving the borderless window by its title bar.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "MainFormFixture.h"
+#include "support/FakeFormWindow.h"
 
 using namespace fmx;
 
@@ -95,6 +97,108 @@ TEST_F(Dragging, FlagLeftSetByAReleaseElsewhereKeepsMovingTheWindow) {
   bar->layTitleBarMouseMove(bar->layTitleBar, {}, 13, 11);
   EXPECT_EQ(form->Left(), 5);
   EXPECT_EQ(form->Top(), 1);
+}
+
+// The main window on a window system that places windows itself (Wayland):
+// the drag goes to the window system, and only once it is a drag.
+class DraggingWithoutPlacement : public MainFormTest {
+ protected:
+  void SetUp() override {
+    windows.emplace(/*canSetPosition=*/false);
+    MainFormTest::SetUp();
+    form->EnsureStyled();  // the caption buttons get their handlers
+    form->SetLeft(100);
+    form->SetTop(50);
+    log().positionsSet = 0;
+  }
+  void TearDown() override {
+    MainFormTest::TearDown();
+    windows.reset();
+  }
+  test::TFakeWindowLog& log() { return windows->Log(); }
+  static TShiftState Held(TMouseButton b) {
+    return {b == TMouseButton::mbLeft    ? TShiftState::ssLeft
+            : b == TMouseButton::mbRight ? TShiftState::ssRight
+                                         : TShiftState::ssMiddle};
+  }
+  void MoveHeld(TPointF p, TMouseButton b = TMouseButton::mbLeft) {
+    form->MouseMove(Held(b), p.X, p.Y);
+  }
+
+  std::optional<test::TFakeWindowScope> windows;
+  const float drag = static_cast<float>(platform::StartDragDistance());
+};
+
+TEST_F(DraggingWithoutPlacement, HandsTheMoveOverOncePastTheDragDistanceWithAnyButton) {
+  for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
+    SCOPED_TRACE(static_cast<int>(b));
+    log().systemMoves = 0;
+    Press({300, 10}, b);
+    EXPECT_EQ(log().systemMoves, 0) << "not at the press";
+    MoveHeld({300 + drag / 2, 10 + drag / 2 - 1}, b);
+    EXPECT_EQ(log().systemMoves, 0) << "not within the drag distance";
+    EXPECT_EQ(bar->layTitleBar->Cursor(), crSizeAll);
+    MoveHeld({300 + drag / 2, 10 - drag / 2}, b);
+    EXPECT_EQ(log().systemMoves, 1);
+    // The window system moves the window; the program places nothing.
+    EXPECT_EQ(log().positionsSet, 0);
+    EXPECT_EQ(form->Left(), 100);
+    EXPECT_EQ(form->Top(), 50);
+    // The window reports the release the window system kept.
+    Release({300 + drag / 2, 10 - drag / 2}, b);
+    EXPECT_FALSE(probe->MouseDowned());
+    EXPECT_EQ(bar->layTitleBar->Cursor(), crDefault);
+    EXPECT_EQ(form->Captured(), nullptr);
+  }
+}
+
+TEST_F(DraggingWithoutPlacement, ClicksAndDoubleClicksOnTheStripStayWithTheFrame) {
+  const TPointF strip{300, 10};
+  Click(strip);
+  // A double-click with a little jitter, as hands make it, still maximizes
+  // and restores.
+  for (TWindowState expected : {TWindowState::wsMaximized, TWindowState::wsNormal}) {
+    Press(strip);
+    MoveHeld({strip.X + 1, strip.Y});
+    Release({strip.X + 1, strip.Y});
+    form->MouseDown(TMouseButton::mbLeft, Held(TMouseButton::mbLeft), strip.X + 1, strip.Y, true);
+    MoveHeld({strip.X + 2, strip.Y + 1});
+    Release({strip.X + 2, strip.Y + 1});
+    EXPECT_EQ(form->WindowState(), expected);
+  }
+  EXPECT_EQ(log().systemMoves, 0);
+  EXPECT_EQ(bar->lblMaxBtn->Text(), "1");
+}
+
+TEST_F(DraggingWithoutPlacement, NoHandOverWithoutAHeldButtonOrWhileMaximized) {
+  // The flag left set by a release that went elsewhere: moves with no button
+  // held are no drag.
+  bar->layTitleBarMouseDown(bar->layTitleBar, TMouseButton::mbLeft, {}, 10, 10);
+  bar->layTitleBarMouseMove(bar->layTitleBar, {}, 10 + 3 * drag, 10);
+  EXPECT_EQ(log().systemMoves, 0);
+  bar->layTitleBarMouseUp(bar->layTitleBar, TMouseButton::mbLeft, {}, 0, 0);
+
+  form->SetWindowState(TWindowState::wsMaximized);
+  Press({300, 10});
+  MoveHeld({300 + 3 * drag, 10});
+  EXPECT_EQ(log().systemMoves, 0);
+  EXPECT_EQ(bar->layTitleBar->Cursor(), crDefault);
+}
+
+TEST(DraggingWithPlacement, MovesTheWindowItselfAndAsksTheWindowSystemNothing) {
+  test::TFakeWindowScope windows(/*canSetPosition=*/true);
+  RegisterMainForm();
+  auto* form = new TfrmMain(&Application());
+  form->SetLeft(100);
+  form->SetTop(50);
+  form->MouseMove({}, 300, 10);
+  form->MouseDown(TMouseButton::mbLeft, {}, 300, 10);
+  form->MouseMove({TShiftState::ssLeft}, 340, 30);
+  form->MouseUp(TMouseButton::mbLeft, {}, 340, 30);
+  EXPECT_EQ(form->Left(), 140);
+  EXPECT_EQ(form->Top(), 70);
+  EXPECT_EQ(windows.Log().systemMoves, 0);
+  delete form;
 }
 
 }  // namespace
