@@ -5,7 +5,8 @@ server it needs (`server`); the harness starts that server once per class on a
 free display number, starts a fresh program for every scenario that asks for
 one, and ends exactly the processes it started, also when a scenario fails or
 runs out of time. Input goes through XTEST (xdotool), so the program sees the
-same events as from a real mouse and keyboard.
+same events as from a real mouse and keyboard. Pixels are read from the X
+server itself (XGetImage through libX11).
 
 Everything the scenarios check is what a person could check: the window's
 place and size, the window manager's state, the pixels on the screen and the
@@ -222,32 +223,8 @@ class Image:
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n")
             f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
-            f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
             f.write(chunk(b"IEND", b""))
-
-
-def read_xwd(data):
-    """The root window as xwd writes it (ZPixmap, 24 or 32 bits a pixel)."""
-    fields = struct.unpack(">25I", data[:100])
-    header_size, _version, pixmap_format, _depth, width, height = fields[:6]
-    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-    red_mask, green_mask, blue_mask = fields[14:17]
-    ncolors = fields[19]
-    if pixmap_format != 2 or bits_per_pixel not in (24, 32):
-        raise AssertionError(f"unexpected xwd format {pixmap_format}/{bits_per_pixel} bpp")
-    size = bits_per_pixel // 8
-    start = header_size + ncolors * 12
-    pixels = data[start:start + bytes_per_line * height]
-    if bytes_per_line != width * size:
-        pixels = b"".join(pixels[r * bytes_per_line:r * bytes_per_line + width * size] for r in range(height))
-    # Byte offsets of red, green and blue inside each pixel.
-    def offset(mask):
-        shift = (mask & -mask).bit_length() - 1
-        return shift // 8 if byte_order == 0 else size - 1 - shift // 8
-    rgb = bytearray(width * height * 3)
-    for channel, mask in enumerate((red_mask, green_mask, blue_mask)):
-        rgb[channel::3] = pixels[offset(mask)::size]
-    return Image(width, height, bytes(rgb))
 
 
 def brightness(p):
@@ -268,6 +245,79 @@ def rgb_of(argb):
     return ((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF)
 
 
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+                ("obdata", ctypes.c_void_p),
+                ("create_image", ctypes.c_void_p),
+                ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p))]
+
+
+_X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+class XGrabber:
+    """Reads parts of the screen straight from the X server (XGetImage
+    through libX11), so that a probe of a few pixels costs no full-screen
+    dump."""
+
+    _libx11 = None
+    _errors = []
+
+    def __init__(self, display_name):
+        if XGrabber._libx11 is None:
+            lib = ctypes.CDLL("libX11.so.6")
+            lib.XOpenDisplay.restype = ctypes.c_void_p
+            lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            lib.XDefaultRootWindow.restype = ctypes.c_ulong
+            lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+            lib.XGetImage.restype = ctypes.POINTER(_XImage)
+            lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+            lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            # Xlib's default handler ends the process on any error.
+            XGrabber._handler = _X_ERROR_HANDLER(lambda _d, _e: XGrabber._errors.append(1) or 0)
+            lib.XSetErrorHandler(XGrabber._handler)
+            XGrabber._libx11 = lib
+        self._lib = XGrabber._libx11
+        self._display = self._lib.XOpenDisplay(display_name.encode())
+        if not self._display:
+            raise AssertionError(f"cannot open display {display_name} for screenshots")
+        self._root = self._lib.XDefaultRootWindow(self._display)
+
+    def grab(self, x, y, w, h):
+        all_planes, z_pixmap = 0xFFFFFFFF, 2
+        image = self._lib.XGetImage(self._display, self._root, x, y, w, h, all_planes, z_pixmap)
+        if not image:
+            raise AssertionError(f"XGetImage failed for {w}x{h}+{x}+{y}")
+        try:
+            im = image.contents
+            size = im.bits_per_pixel // 8
+            if size not in (3, 4):
+                raise AssertionError(f"unexpected screen format: {im.bits_per_pixel} bits a pixel")
+            raw = ctypes.string_at(im.data, im.bytes_per_line * h)
+            if im.bytes_per_line != w * size:
+                raw = b"".join(raw[r * im.bytes_per_line:r * im.bytes_per_line + w * size] for r in range(h))
+            rgb = bytearray(w * h * 3)
+            for channel, mask in enumerate((im.red_mask, im.green_mask, im.blue_mask)):
+                shift = (mask & -mask).bit_length() - 1
+                offset = shift // 8 if im.byte_order == 0 else size - 1 - shift // 8
+                rgb[channel::3] = raw[offset::size]
+            return Image(w, h, bytes(rgb))
+        finally:
+            image.contents.destroy_image(ctypes.cast(image, ctypes.c_void_p))
+
+    def close(self):
+        if self._display:
+            self._lib.XCloseDisplay(self._display)
+            self._display = None
+
+
 # ---------------------------------------------------------------- display servers
 
 def _display_taken(n):
@@ -286,6 +336,7 @@ class X11Server:
     def __init__(self, wm="openbox", width=1280, height=800, dpi=None):
         self.wm, self.width, self.height, self.dpi = wm, width, height, dpi
         self.display = None
+        self._grabber = None
         self._lock_fd = None
         self._procs = []
         self.logs = None
@@ -302,7 +353,7 @@ class X11Server:
         return env
 
     def start(self, logs):
-        need("Xvfb", "xdotool", "xwininfo", "xprop", "xwd", "xdpyinfo")
+        need("Xvfb", "xdotool", "xwininfo", "xprop", "xdpyinfo")
         if self.wm:
             need(self.wm)
         self.logs = logs
@@ -367,6 +418,9 @@ class X11Server:
                                                   check=False), f"{self.wm} to start")
 
     def stop(self):
+        if self._grabber:
+            self._grabber.close()
+            self._grabber = None
         for proc in reversed(self._procs):
             PROCESSES.stop(proc)
         self._procs = []
@@ -408,10 +462,19 @@ class X11Server:
         self.xdotool("type", "--delay", 20, text)
 
     # ------------------------------------------------------------ pictures
-    def screenshot(self):
-        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
-                              timeout=WAIT, check=True).stdout
-        return read_xwd(data)
+    def screenshot(self, box=None):
+        """The screen, or the part of it at box (x, y, w, h), as an Image.
+        A part comes back with its own origin at (0, 0)."""
+        if self._grabber is None:
+            self._grabber = XGrabber(f":{self.display}")
+        if box is None:
+            return self._grabber.grab(0, 0, self.width, self.height)
+        x, y, w, h = box
+        x0, y0 = max(0, x), max(0, y)
+        x1, y1 = min(self.width, x + w), min(self.height, y + h)
+        if x1 <= x0 or y1 <= y0:
+            raise AssertionError(f"the box {box} lies outside the {self.width}x{self.height} screen")
+        return self._grabber.grab(x0, y0, x1 - x0, y1 - y0)
 
     # ------------------------------------------------------------ windows
     def windows_of(self, pid, visible=True):
@@ -470,7 +533,7 @@ class X11Server:
 class WestonServer(X11Server):
     """weston, the reference Wayland compositor, running as one X11 window
     that fills an Xvfb screen (its X11 backend, pixman renderer), so that
-    xdotool's input reaches it as a real seat and xwd sees its output. The
+    xdotool's input reaches it as a real seat and its output is on the X screen. The
     desktop background is a colour no part of the program uses, which makes
     the program's window easy to find on the screen."""
 
@@ -606,16 +669,13 @@ class X11App(App):
             windows = self.server.windows_of(self.pid)
             return windows[0] if windows else None
         self.window = wait_until(mapped, "the program's window to appear")
-        # Painted: the caption strip is darker than the black of an unpainted window's
-        # surroundings is not a test (Xvfb's root is black); the strip's title text is light.
         wait_until(lambda: self.painted(), "the program's window to be painted")
         return self.window
 
     def painted(self):
         x, y, w, h = self.geometry()
-        shot = self.server.screenshot()
         # The light title text in the middle of the caption row.
-        strip = shot.crop(x + w // 2 - 60, y + 4, 120, 24)
+        strip = self.server.screenshot((x + w // 2 - 60, y + 4, 120, 24))
         return strip.count(lambda p: brightness(p) > 450) > 20
 
     def geometry(self):

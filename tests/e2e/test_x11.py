@@ -41,7 +41,7 @@ class X11Checks:
     def test_start_state(self):
         app = self.start_app()
         x, y, w, h = app.geometry()
-        self.assertEqual((w, h), WINDOW_SIZE, "client area")
+        self.assertEqual((w, h), self.window_size(), "client area")
         self.assertEqual(self.server.wm_state(app.window), "Normal")
         extents = self.server.frame_extents(app.window)
         self.assertIn(extents, (None, (0, 0, 0, 0)), "the window manager draws no frame")
@@ -51,7 +51,7 @@ class X11Checks:
         # Borderless: the caption strip starts at the window's first row and
         # is darker than the background, 64 pixels high.
         inside = brightness(self.region(app, (600, 0, 1, 1), shot).pixel(0, 0))
-        strip_bottom = brightness(self.region(app, (600, STRIP_HEIGHT - 1, 1, 1), shot).pixel(0, 0))
+        strip_bottom = brightness(self.region(app, (600, STRIP_HEIGHT - 1, 1, 1), shot).pixel(0, self.scale - 1))
         below = brightness(self.region(app, (600, STRIP_HEIGHT, 1, 1), shot).pixel(0, 0))
         self.assertLess(inside, below, "the strip's first row is darker than the background")
         self.assertLess(strip_bottom, below, "the strip is 64 pixels high")

@@ -51,6 +51,9 @@ def is_red(p):
 class WindowScenario(Scenario):
     """Scenario helpers for the main window, whatever the display server."""
 
+    def window_size(self):
+        return (WINDOW_SIZE[0] * self.scale, WINDOW_SIZE[1] * self.scale)
+
     def point(self, app, where, geometry=None):
         return self.at(app, where[0], where[1], geometry)
 
@@ -67,7 +70,9 @@ class WindowScenario(Scenario):
         """The part of the screen at `box` (x, y, w, h in window pixels)."""
         x, y = self.point(app, box[:2], geometry)
         s = self.scale
-        return (shot or self.server.screenshot()).crop(x, y, box[2] * s, box[3] * s)
+        if shot is None:
+            return self.server.screenshot((x, y, box[2] * s, box[3] * s))
+        return shot.crop(x, y, box[2] * s, box[3] * s)
 
     def glyph(self, app, where, shot=None, geometry=None):
         x, y = where
