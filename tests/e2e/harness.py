@@ -108,6 +108,9 @@ class Processes:
         return proc.returncode
 
     def stop_all(self):
+        # Connections to an X server that is about to go would end this
+        # process (Xlib's I/O error handler exits).
+        XGrabber.close_all()
         for proc in reversed(list(self._running)):
             self.stop(proc)
 
@@ -267,6 +270,12 @@ class XGrabber:
 
     _libx11 = None
     _errors = []
+    _open = []
+
+    @classmethod
+    def close_all(cls):
+        for grabber in list(cls._open):
+            grabber.close()
 
     def __init__(self, display_name):
         if XGrabber._libx11 is None:
@@ -289,6 +298,7 @@ class XGrabber:
         if not self._display:
             raise AssertionError(f"cannot open display {display_name} for screenshots")
         self._root = self._lib.XDefaultRootWindow(self._display)
+        XGrabber._open.append(self)
 
     def grab(self, x, y, w, h):
         all_planes, z_pixmap = 0xFFFFFFFF, 2
@@ -312,10 +322,14 @@ class XGrabber:
         finally:
             image.contents.destroy_image(ctypes.cast(image, ctypes.c_void_p))
 
+    def is_open(self):
+        return bool(self._display)
+
     def close(self):
         if self._display:
             self._lib.XCloseDisplay(self._display)
             self._display = None
+            XGrabber._open.remove(self)
 
 
 # ---------------------------------------------------------------- display servers
@@ -465,7 +479,7 @@ class X11Server:
     def screenshot(self, box=None):
         """The screen, or the part of it at box (x, y, w, h), as an Image.
         A part comes back with its own origin at (0, 0)."""
-        if self._grabber is None:
+        if self._grabber is None or not self._grabber.is_open():
             self._grabber = XGrabber(f":{self.display}")
         if box is None:
             return self._grabber.grab(0, 0, self.width, self.height)
@@ -570,9 +584,10 @@ class WestonServer(X11Server):
             env, os.path.join(logs, "weston.log")))
         socket_path = os.path.join(self.runtime_dir, self.socket)
         wait_until(lambda: os.path.exists(socket_path), "weston's socket")
-        # Its output window is mapped at the top left and shows the background.
-        wait_until(lambda: self.screenshot().pixel(self.width // 2, self.height // 2) == self.BACKGROUND,
-                   "weston's desktop background")
+        # Its output window is mapped at the top left and shows the background
+        # (weston draws the pointer itself: look away from it).
+        corner = (self.width - 8, self.height - 8, 1, 1)
+        wait_until(lambda: self.screenshot(corner).pixel(0, 0) == self.BACKGROUND, "weston's desktop background")
 
     def stop(self):
         super().stop()
