@@ -459,6 +459,52 @@ void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button
   f_MouseDowned = false;
 }
 
+// ---------------------------------------------------------------- menu state machine
+//
+// The menus' state is the flag f_子菜单显示 (menus shown), whether tmrMenu
+// runs (the watch), and whether a hover capture is active: the control last
+// found under the pointer carries the hooked click and leave in place of its
+// own, which f_SavedClickEvent and f_SavedMouseLeaveEvent keep.
+//
+//   state             f_子菜单显示  tmrMenu   capture
+//   Closed            false         stopped   none
+//   Open, watching    true          running   none
+//   Open, captured    true          stopped   active
+//   Closed, watching  false         running   none
+//   Closed, captured  false         stopped   active
+//
+// The capture step (__KF_捕获悬停控件) takes over anything but the menu
+// structure: main menu labels, panels, separators and items that open a
+// further panel are never captured. It runs on every tick, and on every
+// press while the menus are shown and watched, before the press reaches its
+// target (__KF_菜单显示时按下), so a click outside the menus closes them
+// however soon it follows the pointer's arrival.
+//
+//   from              event                                      to
+//   Closed            press on a main menu label                 Open, watching
+//   Open, watching    tick, capturable control under the pointer Open, captured
+//   Open, watching    tick, menu structure under the pointer     Open, watching
+//   Open, watching    click on a capturable control              Closed
+//   Open, watching    click on an item that opens a panel        Open, watching
+//   Open, watching    click on a leaf item without a press       Closed, watching
+//   Open, watching    press on a main menu label                 Closed, watching
+//   Open, captured    pointer leaves the captured control        Open, watching
+//   Open, captured    click on the captured control              Closed
+//   Closed, watching  tick, capturable control under the pointer Closed, captured
+//   Closed, watching  click on a capturable control              Closed, watching
+//   Closed, watching  press on a main menu label                 Open, watching
+//   Closed, captured  pointer leaves the captured control        Closed
+//   Closed, captured  click on the captured control              Closed
+//
+// Handlers: a press on a main menu label is __KF_主菜单_OnMouseDown; a tick
+// is tmrMenuTimer; a click on a capturable control is the press's capture
+// step, then __KF_HoveredControlCustomer_Click, which releases the capture,
+// closes the menus and passes the click on; an item's own click is
+// __KF_子菜单_OnClick (a leaf's runs without a press only when no pointer
+// raised it); leaving a captured control is
+// __KF_HoveredControlCustomer_MouseLeave, which releases the capture and sets
+// the watch to f_子菜单显示. tests/app/MenuTests.cpp drives this same table.
+
 // ---------------------------------------------------------------- menu opening and hover
 
 void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Button*/,

@@ -71,111 +71,156 @@ class Menus : public MainFormTest {
   TPointF Background() const { return {600, 300}; }  // only lay1 takes the pointer there
 };
 
-TEST_F(Menus, StateMachineThroughDispatchAndTicks) {
-  TRectangle* save = bar->rect_ITEM_FileSave;
-  TRectangle* exit = bar->rect_ITEM_FileExit;
-  struct Step {
-    const char* what;
-    std::function<void()> act;
-    bool shown;
-    bool timer;
-    TControl* captured;
+// The menu state machine, row for row as the table above the title bar's
+// menu handlers gives it: each row starts from a new window brought into its
+// state by pointer events and ticks, then takes its event.
+enum class MenuState { Closed, OpenWatching, OpenCaptured, ClosedWatching, ClosedCaptured };
+enum class MenuEvent {
+  LabelPress,
+  TickOnCapturable,
+  TickOnMenuStructure,
+  ClickOnCapturable,
+  ClickOnOpener,
+  LeafClickWithoutPress,
+  LeaveCaptured,
+  ClickOnCaptured,
+};
+
+const char* Describe(MenuState s) {
+  switch (s) {
+    case MenuState::Closed:
+      return "Closed";
+    case MenuState::OpenWatching:
+      return "Open, watching";
+    case MenuState::OpenCaptured:
+      return "Open, captured";
+    case MenuState::ClosedWatching:
+      return "Closed, watching";
+    case MenuState::ClosedCaptured:
+      return "Closed, captured";
+  }
+  return "?";
+}
+
+const char* Describe(MenuEvent e) {
+  switch (e) {
+    case MenuEvent::LabelPress:
+      return "press on a main menu label";
+    case MenuEvent::TickOnCapturable:
+      return "tick, capturable control under the pointer";
+    case MenuEvent::TickOnMenuStructure:
+      return "tick, menu structure under the pointer";
+    case MenuEvent::ClickOnCapturable:
+      return "click on a capturable control";
+    case MenuEvent::ClickOnOpener:
+      return "click on an item that opens a panel";
+    case MenuEvent::LeafClickWithoutPress:
+      return "click on a leaf item without a press";
+    case MenuEvent::LeaveCaptured:
+      return "pointer leaves the captured control";
+    case MenuEvent::ClickOnCaptured:
+      return "click on the captured control";
+  }
+  return "?";
+}
+
+TEST_F(Menus, StateMachineTable) {
+  using S = MenuState;
+  using E = MenuEvent;
+  const struct {
+    S from;
+    E event;
+    S to;
+  } table[] = {
+      {S::Closed, E::LabelPress, S::OpenWatching},
+      {S::OpenWatching, E::TickOnCapturable, S::OpenCaptured},
+      {S::OpenWatching, E::TickOnMenuStructure, S::OpenWatching},
+      {S::OpenWatching, E::ClickOnCapturable, S::Closed},
+      {S::OpenWatching, E::ClickOnOpener, S::OpenWatching},
+      {S::OpenWatching, E::LeafClickWithoutPress, S::ClosedWatching},
+      {S::OpenWatching, E::LabelPress, S::ClosedWatching},
+      {S::OpenCaptured, E::LeaveCaptured, S::OpenWatching},
+      {S::OpenCaptured, E::ClickOnCaptured, S::Closed},
+      {S::ClosedWatching, E::TickOnCapturable, S::ClosedCaptured},
+      {S::ClosedWatching, E::ClickOnCapturable, S::ClosedWatching},
+      {S::ClosedWatching, E::LabelPress, S::OpenWatching},
+      {S::ClosedCaptured, E::LeaveCaptured, S::Closed},
+      {S::ClosedCaptured, E::ClickOnCaptured, S::Closed},
   };
-  const std::vector<Step> steps = {
-      {"closed: press 文件", [&] { Click(*bar->lblFile); }, true, true, nullptr},
-      {"open, watching: tick on a label", [&] { Tick(); }, true, true, nullptr},
-      {"tick on an opener item",
-       [&] {
-         MoveTo(*bar->rect_ITEM_FileOpen);
-         Tick();
-       },
-       true, true, nullptr},
-      {"click on an opener item", [&] { Click(*bar->rect_ITEM_FileOpen); }, true, true, nullptr},
-      {"tick on a panel border",
-       [&] {
-         MoveTo(Border(*bar->rect_SMBG_File));
-         Tick();
-       },
-       true, true, nullptr},
-      {"tick on a leaf captures it",
-       [&] {
-         MoveTo(*save);
-         Tick();
-       },
-       true, false, save},
-      {"no tick while captured",
-       [&] {
-         Tick();
-         Tick();
-       },
-       true, false, save},
-      {"open, captured: leave", [&] { MoveTo(*exit); }, true, true, nullptr},
-      {"tick captures the next leaf", [&] { Tick(); }, true, false, exit},
-      {"open, captured: click", [&] { Click(*exit); }, false, false, nullptr},
-      {"closed: press 文件 again", [&] { Click(*bar->lblFile); }, true, true, nullptr},
-      {"open, watching: click a leaf early", [&] { Click(*save); }, false, false, nullptr},
-      {"closed: press 编辑", [&] { Click(*bar->lblEdit); }, true, true, nullptr},
-      {"open, watching: press 编辑", [&] { Click(*bar->lblEdit); }, false, true, nullptr},
-      {"closed, watching: tick on the background",
-       [&] {
-         MoveTo(Background());
-         Tick();
-       },
-       false, false, form->lay1},
-      {"closed, captured: leave", [&] { MoveTo(*bar->lblHelp); }, false, false, nullptr},
-      {"no tick runs when stopped",
-       [&] {
-         MoveTo(Background());
-         Tick();
-       },
-       false, false, nullptr},
-      {"closed: press 帮助 twice",
-       [&] {
-         Click(*bar->lblHelp);
-         Click(*bar->lblHelp);
-       },
-       false, true, nullptr},
-      {"closed, watching: capture the background",
-       [&] {
-         MoveTo(Background());
-         Tick();
-       },
-       false, false, form->lay1},
-      {"closed, captured: click", [&] { Click(Background()); }, false, false, nullptr},
+
+  TControl* captured = nullptr;  // by the way into the row's state
+  TPointF capturedAt;
+  TNotifyEvent ownClick, ownLeave;
+  auto capture = [&](TControl* c, TPointF at) {
+    ownClick = c->OnClick;
+    ownLeave = c->OnMouseLeave;
+    MoveTo(at);
+    Tick();
+    captured = c;
+    capturedAt = at;
+  };
+  auto reach = [&](S s) {
+    captured = nullptr;
+    if (s == S::Closed) return;
+    Click(*bar->lblFile);
+    if (s == S::OpenCaptured) capture(form->btn1, At(*form->btn1));
+    if (s == S::ClosedWatching || s == S::ClosedCaptured) Click(*bar->lblFile);
+    if (s == S::ClosedCaptured) capture(form->lay1, Background());
+  };
+  auto take = [&](E e) {
+    switch (e) {
+      case E::LabelPress:
+        return Click(*bar->lblEdit);
+      case E::TickOnCapturable:
+        return capture(form->btn1, At(*form->btn1));
+      case E::TickOnMenuStructure:
+        MoveTo(*bar->rect_ITEM_FileOpen);
+        return Tick();
+      case E::ClickOnCapturable:
+        return Click(*form->btn5);
+      case E::ClickOnOpener:
+        return Click(*bar->rect_ITEM_FileOpen);
+      case E::LeafClickWithoutPress:
+        MoveTo(*bar->rect_ITEM_FileSave);
+        return bar->rect_ITEM_FileSave->OnClick(bar->rect_ITEM_FileSave);
+      case E::LeaveCaptured:
+        return MoveTo(*bar->lblHelp);
+      case E::ClickOnCaptured:
+        return Click(capturedAt);
+    }
+  };
+  auto panelsShown = [&] {
+    int shown = 0;
+    for (TComponent* c : bar->Components())
+      if (auto* r = dynamic_cast<TRectangle*>(c); r && r->StyleName() == "submenubackgroundstyle")
+        shown += r->Visible();
+    return shown;
   };
 
-  // The slots a control had before its capture, to check they come back.
-  TControl* last = nullptr;
-  TNotifyEvent lastClick, lastLeave;
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.what);
-    const bool wasCaptured = !Hooked().empty();
-    const TNotifyEvent click = s.captured ? s.captured->OnClick : TNotifyEvent();
-    const TNotifyEvent leave = s.captured ? s.captured->OnMouseLeave : TNotifyEvent();
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << Describe(row.from) << " | " << Describe(row.event) << " | "
+                                    << Describe(row.to));
+    Recreate();
+    reach(row.from);
+    take(row.event);
 
-    s.act();
-
-    EXPECT_EQ(probe->MenuShown(), s.shown);
-    EXPECT_EQ(bar->tmrMenu->Enabled(), s.timer);
-    const std::vector<TControl*> hooked = Hooked();
-    if (s.captured) {
-      ASSERT_EQ(hooked, std::vector<TControl*>{s.captured});
-      EXPECT_EQ(probe->Captured(), s.captured);
-      EXPECT_EQ(s.captured->OnClick, probe->HookedClick());
-      EXPECT_EQ(s.captured->OnMouseLeave, probe->HookedLeave());
-      if (!wasCaptured) {
-        EXPECT_EQ(form->GetHovered(), s.captured);
-        EXPECT_EQ(probe->SavedClick(), click);
-        EXPECT_EQ(probe->SavedLeave(), leave);
-        last = s.captured;
-        lastClick = click;
-        lastLeave = leave;
-      }
+    const bool open = row.to == S::OpenWatching || row.to == S::OpenCaptured;
+    const bool watching = row.to == S::OpenWatching || row.to == S::ClosedWatching;
+    const bool capturing = row.to == S::OpenCaptured || row.to == S::ClosedCaptured;
+    EXPECT_EQ(probe->MenuShown(), open);
+    EXPECT_EQ(bar->tmrMenu->Enabled(), watching);
+    EXPECT_EQ(panelsShown() > 0, open);
+    if (capturing) {
+      ASSERT_EQ(Hooked(), std::vector<TControl*>{captured});
+      EXPECT_EQ(probe->Captured(), captured);
+      EXPECT_EQ(form->GetHovered(), captured);
+      EXPECT_EQ(probe->SavedClick(), ownClick);
+      EXPECT_EQ(probe->SavedLeave(), ownLeave);
     } else {
-      EXPECT_TRUE(hooked.empty());
-      if (wasCaptured) {
-        EXPECT_EQ(last->OnClick, lastClick);
-        EXPECT_EQ(last->OnMouseLeave, lastLeave);
+      EXPECT_TRUE(Hooked().empty());
+      if (captured) {  // released: its own handlers are back
+        EXPECT_EQ(captured->OnClick, ownClick);
+        EXPECT_EQ(captured->OnMouseLeave, ownLeave);
       }
     }
   }
