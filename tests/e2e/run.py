@@ -91,6 +91,8 @@ def main():
     parser.add_argument("--binary", default=os.path.join(ROOT, "build/release/velmora"))
     parser.add_argument("--out", default=os.path.join(ROOT, "build/e2e"),
                         help="folder for screenshots and logs (default build/e2e)")
+    parser.add_argument("--readme-shots", metavar="DIR",
+                        help="instead of the scenarios, make the README's pictures in DIR (docs/screenshots)")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
 
@@ -105,7 +107,11 @@ def main():
     harness.install_signal_handlers()
 
     loader = unittest.TestLoader()
-    everything = loader.discover(HERE, pattern="test_*.py", top_level_dir=HERE)
+    pattern = "test_*.py"
+    if args.readme_shots:
+        os.environ["VELMORA_README_SHOTS"] = os.path.abspath(args.readme_shots)
+        pattern = "readme_shots.py"
+    everything = loader.discover(HERE, pattern=pattern, top_level_dir=HERE)
     suite = unittest.TestSuite(list(select(everything, args.names)))
     if suite.countTestCases() == 0:
         print(f"no scenario matches {' '.join(args.names)}")

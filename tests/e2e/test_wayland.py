@@ -38,7 +38,6 @@ class Weston(WindowScenario):
         for name, (gx, gy) in (("minimize", MIN_GLYPH), ("maximize", MAX_GLYPH), ("close", CLOSE_GLYPH)):
             self.assertGreater(light((gx - 12, gy - 12, 24, 24)), 8, f"the {name} glyph is drawn")
 
-    @pending("dragging the strip sets a position, which Wayland compositors ignore")
     def test_drag_moves_the_window(self):
         app = self.start_app()
         x, y, w, h = app.geometry()

@@ -182,7 +182,6 @@ class Openbox(X11Checks, WindowScenario):
         time.sleep(0.3)
         self.wait_glow(app, MAX_GLYPH, None, "no glow on the restore glyph, which is not under the pointer")
 
-    @pending("a click outside an open menu before the next timer tick does not reach its target")
     def test_quick_click_outside_an_open_menu_reaches_the_button(self):
         app = self.start_app()
         self.click(app, FILE_LABEL)
