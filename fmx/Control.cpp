@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 #include "fmx/Effect.h"
 #include "fmx/Form.h"
@@ -22,6 +23,7 @@ TControl::TControl(TComponent* owner) : TFmxObject(owner) {
 }
 
 TControl::~TControl() {
+  if (detail::accessibilityObserver) detail::accessibilityObserver->ControlDestroyed(*this);
   // Leave the tree while this object is still a whole TControl, so the parent
   // can re-align and repaint without touching a half-destroyed child.
   if (Parent()) {
@@ -147,6 +149,7 @@ void TControl::ChildrenChanged() {
 void TControl::ParentChanged() {
   if (align_ != TAlignLayout::None) ChildAlignChanged();
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::ChildrenChanged);
 }
 
 // ====================================================================== state
@@ -157,12 +160,14 @@ void TControl::SetVisible(bool v) {
   visible_ = v;
   if (v) Repaint();
   if (align_ != TAlignLayout::None) ChildAlignChanged();
+  NotifyAccessible(*this, v ? TAccessibleEvent::Shown : TAccessibleEvent::Hidden);
 }
 
 void TControl::SetEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::EnabledChanged);
 }
 
 bool TControl::AbsoluteEnabled() const {
@@ -323,6 +328,39 @@ TControl* TControl::ObjectAtPoint(TPointF absolute) {
   return (hitTest_ && inside) ? this : nullptr;
 }
 
+// ====================================================================== accessibility
+
+void TControl::DescribeAccessible(TAccessibleInfo& info) const {
+  info.State.Focusable = canFocus_;
+  info.State.Focused = isFocused_;
+  info.State.Pressed = isPressed_;
+  info.State.Disabled = !AbsoluteEnabled();
+  bool shown = true;
+  for (const TControl* c = this; c; c = c->ParentControl())
+    if (!c->visible_) shown = false;
+  info.State.Invisible = !shown;
+  if (const TCustomForm* form = Form(); form && shown) {
+    const TRectF client{0, 0, float(form->ClientWidth()), float(form->ClientHeight())};
+    const TRectF r = AbsoluteRect();
+    info.State.Offscreen = r.Right <= client.Left || r.Left >= client.Right ||
+                           r.Bottom <= client.Top || r.Top >= client.Bottom;
+  }
+  if (canFocus_) info.Add(TAccessibleAction::SetFocus);
+}
+
+bool TControl::DoAccessibleAction(TAccessibleAction action) {
+  switch (action) {
+    case TAccessibleAction::Press:
+      ClickControl(*this);
+      return true;
+    case TAccessibleAction::SetFocus:
+      SetFocus();
+      return IsFocused();
+    default:
+      return false;
+  }
+}
+
 // ====================================================================== triggers
 
 std::optional<bool> TControl::TriggerState(const std::string& property) const {
@@ -361,6 +399,7 @@ void TControl::SetIsPressed(bool v) {
   isPressed_ = v;
   ApplyTriggers("IsPressed");
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::PressedChanged);
 }
 
 void TControl::SetIsFocused(bool v) {
@@ -368,6 +407,7 @@ void TControl::SetIsFocused(bool v) {
   isFocused_ = v;
   ApplyTriggers("IsFocused");
   Repaint();
+  if (v) NotifyAccessible(*this, TAccessibleEvent::Focus);
 }
 
 }  // namespace fmx

@@ -23,6 +23,9 @@ namespace fmx {
 
 class TCanvas;
 class TCustomForm;
+struct TAccessibleInfo;
+struct TAccessibleText;
+enum class TAccessibleAction : int;
 
 enum class TAlignLayout {
   None, Top, Left, Right, Bottom, MostTop, MostBottom, MostLeft, MostRight,
@@ -108,6 +111,22 @@ class TControl : public TFmxObject {
 
   // ================================================================ focus
   void SetFocus();
+
+  // ================================================================ accessibility
+  // What a screen reader learns about this control (Accessibility.h). The
+  // base reports the states every control has and SetFocus when it can
+  // take the focus; its role is None (left out, its children stand in).
+  virtual void DescribeAccessible(TAccessibleInfo& info) const;
+  // Performs an action; false when the control cannot. The base presses
+  // (ClickControl) and sets the focus.
+  virtual bool DoAccessibleAction(TAccessibleAction action);
+  // Range controls take a new value; false when the control has none to set.
+  virtual bool SetAccessibleValue(double /*value*/) { return false; }
+  // Text controls report their text, caret and selection.
+  virtual bool AccessibleText(TAccessibleText& /*text*/) const { return false; }
+  // Text controls select characters [start, end); start == end places the
+  // caret.
+  virtual bool SetAccessibleSelection(int /*start*/, int /*end*/) { return false; }
 
   // ================================================================ events
   TNotifyEvent OnClick;

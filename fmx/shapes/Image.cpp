@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 
 namespace fmx {
@@ -87,6 +88,11 @@ void TImage::Paint(TCanvas& canvas) {
     canvas.DrawBitmap(bitmap_, source, PictureRect(), opacity);
   }
   canvas.Restore();
+}
+
+void TImage::DescribeAccessible(TAccessibleInfo& info) const {
+  TControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::Graphic;
 }
 
 }  // namespace fmx

@@ -18,6 +18,7 @@ enum class TImageWrapMode { Original, Fit, Stretch, Tile, Center, Place };
 class TImage : public TControl {
  public:
   explicit TImage(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   const TBitmap& Bitmap() const { return bitmap_; }
   void SetBitmap(const TBitmap& bitmap);

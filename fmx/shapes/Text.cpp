@@ -1,5 +1,6 @@
 #include "fmx/shapes/Text.h"
 
+#include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 
 namespace fmx {
@@ -46,6 +47,12 @@ void TText::Loaded() {
 void TText::Paint(TCanvas& canvas) {
   if (text_.empty()) return;
   canvas.FillText(LocalRect(), text_, settings_, AbsoluteOpacity());
+}
+
+void TText::DescribeAccessible(TAccessibleInfo& info) const {
+  TControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::StaticText;
+  info.Name = text_;
 }
 
 }  // namespace fmx

@@ -12,6 +12,7 @@ class TText : public TControl {
  public:
   // Text passes the pointer through (HitTest false) unless told otherwise.
   explicit TText(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);

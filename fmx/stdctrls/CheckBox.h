@@ -8,6 +8,7 @@ namespace fmx {
 class TCheckBox : public TCheckableControl {
  public:
   explicit TCheckBox(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
  protected:
   void Toggle() override { SetIsChecked(!IsChecked()); }

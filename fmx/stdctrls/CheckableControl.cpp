@@ -1,5 +1,6 @@
 #include "fmx/stdctrls/CheckableControl.h"
 
+#include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
 
 namespace fmx {
@@ -16,6 +17,7 @@ void TCheckableControl::SetIsChecked(bool checked) {
   UpdateCheckPart();
   ApplyTriggers("IsChecked");
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::CheckedChanged);
   CheckedChanged();
   if (!IsLoading()) {
     TNotifyEvent handler = OnChange;
@@ -57,6 +59,20 @@ void TCheckableControl::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift
     keyChar = 0;
     DoClick();
   }
+}
+
+void TCheckableControl::DescribeAccessible(TAccessibleInfo& info) const {
+  TTextControl::DescribeAccessible(info);
+  info.State.Checkable = true;
+  info.State.Checked = checked_;
+  info.Add(TAccessibleAction::Toggle);
+}
+
+bool TCheckableControl::DoAccessibleAction(TAccessibleAction action) {
+  if (action != TAccessibleAction::Toggle) return TTextControl::DoAccessibleAction(action);
+  // What Space does.
+  DoClick();
+  return true;
 }
 
 }  // namespace fmx

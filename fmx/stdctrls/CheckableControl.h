@@ -17,6 +17,8 @@ class TCheckableControl : public TTextControl {
  public:
   bool IsChecked() const { return checked_; }
   void SetIsChecked(bool checked);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
+  bool DoAccessibleAction(TAccessibleAction action) override;
 
   // Raised after IsChecked changed (not while loading).
   TNotifyEvent OnChange;

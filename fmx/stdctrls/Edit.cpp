@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 #include "fmx/Keys.h"
 #include "fmx/platform/Platform.h"
@@ -90,7 +91,9 @@ void TEdit::SetText(const std::string& t) {
   std::u32string chars = OneLine(FromUtf8(t));
   if (maxLength_ > 0 && static_cast<int>(chars.size()) > maxLength_)
     chars.resize(static_cast<size_t>(maxLength_));
+  const std::string before = Text();
   TTextControl::SetText(ToUtf8(chars));
+  if (Text() != before) NotifyAccessible(*this, TAccessibleEvent::TextChanged);
   int n = static_cast<int>(chars.size());
   if (!changingText_) {
     caret_ = std::min(caret_, n);
@@ -115,6 +118,8 @@ void TEdit::ReplaceChars(const std::u32string& chars, int caret) {
   changingText_ = false;
   caret_ = anchor_ = std::clamp(caret, 0, static_cast<int>(chars.size()));
   modified_ = true;
+  NotifyAccessible(*this, TAccessibleEvent::TextChanged);
+  NotifyAccessible(*this, TAccessibleEvent::CaretMoved);
   KeepCaretVisible();
   RestartBlink();
   TNotifyEvent tracking = OnChangeTracking;
@@ -142,6 +147,7 @@ void TEdit::SetSelLength(int length) {
   int n = static_cast<int>(Chars().size());
   anchor_ = SelStart();
   caret_ = std::clamp(anchor_ + std::max(0, length), 0, n);
+  NotifyAccessible(*this, TAccessibleEvent::TextSelectionChanged);
   KeepCaretVisible();
   Repaint();
 }
@@ -153,6 +159,7 @@ std::string TEdit::SelText() const {
 void TEdit::SelectAll() {
   anchor_ = 0;
   caret_ = static_cast<int>(Chars().size());
+  NotifyAccessible(*this, TAccessibleEvent::TextSelectionChanged);
   KeepCaretVisible();
   Repaint();
 }
@@ -160,6 +167,8 @@ void TEdit::SelectAll() {
 void TEdit::MoveCaret(int pos, bool extend) {
   caret_ = std::clamp(pos, 0, static_cast<int>(Chars().size()));
   if (!extend) anchor_ = caret_;
+  NotifyAccessible(*this, TAccessibleEvent::CaretMoved);
+  if (extend) NotifyAccessible(*this, TAccessibleEvent::TextSelectionChanged);
   KeepCaretVisible();
   RestartBlink();
   Repaint();
@@ -516,6 +525,36 @@ void TEdit::DoDblClick() {
   caret_ = end;
   KeepCaretVisible();
   Repaint();
+}
+
+// ---------------------------------------------------------------- accessibility
+
+void TEdit::DescribeAccessible(TAccessibleInfo& info) const {
+  TTextControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::EditableText;
+  // The text itself is read through the text interface; the prompt names
+  // the field.
+  info.Name = textPrompt_;
+  info.State.Editable = !readOnly_;
+  info.State.ReadOnly = readOnly_;
+  info.HasText = true;
+}
+
+bool TEdit::AccessibleText(TAccessibleText& text) const {
+  text.Text = Text();
+  text.Caret = caret_;
+  text.SelStart = SelStart();
+  text.SelLength = SelLength();
+  return true;
+}
+
+bool TEdit::SetAccessibleSelection(int start, int end) {
+  const int n = static_cast<int>(Chars().size());
+  start = std::clamp(start, 0, n);
+  end = std::clamp(end, 0, n);
+  anchor_ = start;
+  MoveCaret(end, true);
+  return true;
 }
 
 }  // namespace fmx

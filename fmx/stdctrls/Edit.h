@@ -26,6 +26,9 @@ namespace fmx {
 class TEdit : public TTextControl {
  public:
   explicit TEdit(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
+  bool AccessibleText(TAccessibleText& text) const override;
+  bool SetAccessibleSelection(int start, int end) override;
 
   void SetText(const std::string& t) override;
   // Shown in grey while the edit is empty.

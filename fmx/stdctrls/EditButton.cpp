@@ -1,5 +1,7 @@
 #include "fmx/stdctrls/EditButton.h"
 
+#include "fmx/Accessibility.h"
+
 namespace fmx {
 
 TEditButton::TEditButton(TComponent* owner) : TStyledControl(owner) {
@@ -13,6 +15,13 @@ void TEditButton::DoMouseDown(TMouseButton button, TShiftState shift, float x, f
   if (TControl* edit = ParentControl(); edit && edit->CanFocus() && !edit->IsFocused())
     edit->SetFocus();
   TStyledControl::DoMouseDown(button, shift, x, y);
+}
+
+void TEditButton::DescribeAccessible(TAccessibleInfo& info) const {
+  TStyledControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::Button;
+  info.Name = ClassName() == "TSearchEditButton" ? "Search" : "";
+  info.Add(TAccessibleAction::Press);
 }
 
 }  // namespace fmx

@@ -12,6 +12,7 @@ namespace fmx {
 class TEditButton : public TStyledControl {
  public:
   explicit TEditButton(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
  protected:
   void DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) override;

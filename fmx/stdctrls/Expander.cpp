@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fmx/Accessibility.h"
 #include "fmx/stdctrls/PartLayout.h"
 
 namespace fmx {
@@ -52,6 +53,7 @@ void TExpander::SetIsExpanded(bool e) {
   UpdateParts();
   ApplyTriggers("IsExpanded");
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::ExpandedChanged);
   if (!IsLoading()) {
     TNotifyEvent handler = OnExpandedChanged;
     handler(this);
@@ -77,6 +79,7 @@ void TExpander::SetIsChecked(bool c) {
   UpdateParts();
   ApplyTriggers("IsChecked");
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::CheckedChanged);
   if (!IsLoading()) {
     TNotifyEvent handler = OnCheckChange;
     handler(this);
@@ -145,6 +148,25 @@ void TExpander::DoClick() {
     SetIsExpanded(!expanded_);
   pressOnCheck_ = pressOnHeader_ = false;
   TTextControl::DoClick();
+}
+
+void TExpander::DescribeAccessible(TAccessibleInfo& info) const {
+  TTextControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::Grouping;
+  info.State.Expandable = true;
+  info.State.Expanded = expanded_;
+  if (showCheck_) {
+    info.State.Checkable = true;
+    info.State.Checked = checked_;
+  }
+  info.Add(TAccessibleAction::Toggle);
+}
+
+bool TExpander::DoAccessibleAction(TAccessibleAction action) {
+  if (action != TAccessibleAction::Toggle) return TTextControl::DoAccessibleAction(action);
+  // What a click on the header does.
+  SetIsExpanded(!expanded_);
+  return true;
 }
 
 }  // namespace fmx

@@ -22,6 +22,8 @@ namespace fmx {
 class TExpander : public TTextControl {
  public:
   explicit TExpander(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
+  bool DoAccessibleAction(TAccessibleAction action) override;
 
   bool IsExpanded() const { return expanded_; }
   void SetIsExpanded(bool e);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
 #include "fmx/stdctrls/PartLayout.h"
 
@@ -280,6 +281,11 @@ void TListBox::ApplyStyle() {
 void TListBox::FreeStyle() {
   contentPart_ = nullptr;
   TStyledControl::FreeStyle();
+}
+
+void TListBox::DescribeAccessible(TAccessibleInfo& info) const {
+  TStyledControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::List;
 }
 
 }  // namespace fmx

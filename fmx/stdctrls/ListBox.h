@@ -28,6 +28,7 @@ struct TListBoxDefaultItemStyles {
 class TListBox : public TStyledControl {
  public:
   explicit TListBox(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
   ~TListBox() override;
 
   // ---- items

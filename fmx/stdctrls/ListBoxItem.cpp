@@ -1,5 +1,6 @@
 #include "fmx/stdctrls/ListBoxItem.h"
 
+#include "fmx/Accessibility.h"
 #include "fmx/stdctrls/ListBox.h"
 #include "fmx/stdctrls/ListBoxGroup.h"
 
@@ -32,6 +33,7 @@ void TListBoxItem::MarkSelected(bool s) {
   if (selection_) selection_->SetVisible(s);
   ApplyTriggers("IsSelected");
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::SelectedChanged);
 }
 
 void TListBoxItem::ParentChanged() {
@@ -87,6 +89,14 @@ std::string TListBoxGroupFooter::DefaultStyleLookupName() const {
   if (list && !list->DefaultItemStyles().GroupFooterStyle.empty())
     return list->DefaultItemStyles().GroupFooterStyle;
   return "listboxfooter";
+}
+
+void TListBoxItem::DescribeAccessible(TAccessibleInfo& info) const {
+  TTextControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::ListItem;
+  info.State.Selectable = Selectable();
+  info.State.Selected = selected_;
+  if (Selectable()) info.Add(TAccessibleAction::Press);
 }
 
 }  // namespace fmx

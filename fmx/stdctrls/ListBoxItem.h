@@ -18,6 +18,7 @@ class TListBox;
 class TListBoxItem : public TTextControl {
  public:
   explicit TListBoxItem(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   // The list box the item lies in, or none.
   TListBox* ListBox() const;

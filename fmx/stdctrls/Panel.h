@@ -8,6 +8,7 @@ namespace fmx {
 class TPanel : public TStyledControl {
  public:
   explicit TPanel(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 };
 
 }  // namespace fmx

@@ -1,5 +1,7 @@
 #include "fmx/stdctrls/ProgressBar.h"
 
+#include "fmx/Accessibility.h"
+
 #include <algorithm>
 
 namespace fmx {
@@ -38,6 +40,16 @@ void TProgressBar::PlaceParts() {
     r.Top = r.Bottom - std::max(0.0f, r.Height()) * f;
   indicator_->SetBounds(r.Left, r.Top, std::max(0.0f, r.Width()), std::max(0.0f, r.Height()));
   indicator_->SetVisible(f > 0);
+}
+
+void TProgressBar::DescribeAccessible(TAccessibleInfo& info) const {
+  TRangeControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::ProgressBar;
+  info.Value->Settable = false;
+}
+
+bool TProgressBar::SetAccessibleValue(double) {
+  return false;  // shows progress; nobody sets it by hand
 }
 
 }  // namespace fmx

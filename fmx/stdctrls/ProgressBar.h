@@ -12,6 +12,8 @@ namespace fmx {
 class TProgressBar : public TRangeControl {
  public:
   explicit TProgressBar(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
+  bool SetAccessibleValue(double value) override;
 
   // Value's share of the range, 0 to 1.
   using TRangeControl::Fraction;

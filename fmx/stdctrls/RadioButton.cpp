@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Form.h"
 
 namespace fmx {
@@ -35,6 +36,11 @@ void TRadioButton::CheckedChanged() {
   }
   for (TRadioButton* radio : radios)
     if (radio != this && SameGroup(*radio)) radio->SetIsChecked(false);
+}
+
+void TRadioButton::DescribeAccessible(TAccessibleInfo& info) const {
+  TCheckableControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::RadioButton;
 }
 
 }  // namespace fmx

@@ -14,6 +14,7 @@ namespace fmx {
 class TRadioButton : public TCheckableControl {
  public:
   explicit TRadioButton(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   const std::string& GroupName() const { return groupName_; }
   void SetGroupName(const std::string& name) { groupName_ = name; }

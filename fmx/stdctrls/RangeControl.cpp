@@ -1,5 +1,7 @@
 #include "fmx/stdctrls/RangeControl.h"
 
+#include "fmx/Accessibility.h"
+
 #include <algorithm>
 
 namespace fmx {
@@ -46,6 +48,22 @@ bool TRangeControl::MoveValue(float v) {
   value_ = v;
   PlaceParts();
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::ValueChanged);
+  return true;
+}
+
+void TRangeControl::DescribeAccessible(TAccessibleInfo& info) const {
+  TStyledControl::DescribeAccessible(info);
+  TAccessibleValue value;
+  value.Current = value_;
+  value.Minimum = min_;
+  value.Maximum = max_;
+  value.Step = (max_ - min_) / 10;
+  info.Value = value;
+}
+
+bool TRangeControl::SetAccessibleValue(double value) {
+  SetValue(static_cast<float>(value));
   return true;
 }
 

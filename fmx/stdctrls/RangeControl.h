@@ -24,6 +24,8 @@ class TRangeControl : public TStyledControl {
   // Changing it turns the bar: width and height swap (not while loading).
   TOrientation Orientation() const { return orientation_; }
   void SetOrientation(TOrientation o);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
+  bool SetAccessibleValue(double value) override;
 
  protected:
   // The kinds differ in their default Max.

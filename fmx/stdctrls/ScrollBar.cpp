@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fmx/Accessibility.h"
 #include "fmx/stdctrls/PartLayout.h"
 
 namespace fmx {
@@ -224,6 +225,13 @@ void TScrollBar::DoMouseWheel(TShiftState shift, int delta, bool& handled) {
   float before = Value();
   SetValue(Value() - static_cast<float>(delta) / 120 * 3 * StepSize());
   handled = Value() != before;
+}
+
+void TScrollBar::DescribeAccessible(TAccessibleInfo& info) const {
+  TRangeControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::ScrollBar;
+  info.Value->Maximum = MaxValue();
+  info.Value->Step = StepSize();
 }
 
 }  // namespace fmx

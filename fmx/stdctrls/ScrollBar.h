@@ -24,6 +24,7 @@ namespace fmx {
 class TScrollBar : public TRangeControl {
  public:
   explicit TScrollBar(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   float ViewportSize() const { return viewportSize_; }
   void SetViewportSize(float v);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 #include "fmx/Form.h"
 
@@ -237,6 +238,11 @@ void TSelection::CaptureLost() {
 void TSelection::DoMouseLeave() {
   if (grip_ == TGrip::None) SetCursor(crDefault);
   TControl::DoMouseLeave();
+}
+
+void TSelection::DescribeAccessible(TAccessibleInfo& info) const {
+  TControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::Pane;
 }
 
 }  // namespace fmx

@@ -16,6 +16,7 @@ namespace fmx {
 class TSelection : public TControl {
  public:
   explicit TSelection(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   // Where a press lands: one of the eight handles, the body, or nothing.
   enum class TGrip {

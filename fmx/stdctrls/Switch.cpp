@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
 
 namespace fmx {
@@ -37,6 +38,7 @@ void TSwitch::ChangeState(bool checked, bool animate) {
   checked_ = checked;
   ApplyTriggers("IsChecked");
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::CheckedChanged);
   if (!IsLoading()) {
     TNotifyEvent handler = OnSwitch;
     handler(this);
@@ -183,6 +185,21 @@ void TSwitch::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
     keyChar = 0;
     ChangeState(!checked_, true);
   }
+}
+
+void TSwitch::DescribeAccessible(TAccessibleInfo& info) const {
+  TStyledControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::Switch;
+  info.State.Checkable = true;
+  info.State.Checked = checked_;
+  info.Add(TAccessibleAction::Toggle);
+}
+
+bool TSwitch::DoAccessibleAction(TAccessibleAction action) {
+  if (action != TAccessibleAction::Toggle) return TStyledControl::DoAccessibleAction(action);
+  // What Space does: the thumb slides over.
+  ChangeState(!checked_, true);
+  return true;
 }
 
 }  // namespace fmx

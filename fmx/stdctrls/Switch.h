@@ -22,6 +22,8 @@ namespace fmx {
 class TSwitch : public TStyledControl {
  public:
   explicit TSwitch(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
+  bool DoAccessibleAction(TAccessibleAction action) override;
 
   bool IsChecked() const { return checked_; }
   void SetIsChecked(bool checked);

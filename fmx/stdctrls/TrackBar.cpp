@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
 #include "fmx/stdctrls/PartLayout.h"
 
@@ -197,6 +198,13 @@ void TTrackBar::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
   }
   key = 0;
   SetValue(v);
+}
+
+void TTrackBar::DescribeAccessible(TAccessibleInfo& info) const {
+  TRangeControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::Slider;
+  // The keyboard's step.
+  if (frequency_ > 0) info.Value->Step = frequency_;
 }
 
 }  // namespace fmx

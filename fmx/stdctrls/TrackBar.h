@@ -18,6 +18,7 @@ namespace fmx {
 class TTrackBar : public TRangeControl {
  public:
   explicit TTrackBar(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   // When set, Value stays on Min plus a multiple of it (or on Max).
   float Frequency() const { return frequency_; }

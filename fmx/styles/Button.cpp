@@ -1,5 +1,6 @@
 #include "fmx/styles/Button.h"
 
+#include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
 
 namespace fmx {
@@ -72,6 +73,12 @@ void TButton::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
     keyChar = 0;
     DoClick();
   }
+}
+
+void TButton::DescribeAccessible(TAccessibleInfo& info) const {
+  TTextControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::Button;
+  info.Add(TAccessibleAction::Press);
 }
 
 }  // namespace fmx

@@ -21,6 +21,7 @@ struct TFontColorForState {
 class TButton : public TTextControl {
  public:
   explicit TButton(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   const TFontColorForState& FontColorForState() const { return fontColorForState_; }
   void SetFontColorForState(const TFontColorForState& c);

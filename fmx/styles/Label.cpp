@@ -1,5 +1,6 @@
 #include "fmx/styles/Label.h"
 
+#include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 
 namespace fmx {
@@ -43,6 +44,11 @@ void TLabel::AdjustSize() {
     SetSize(size.Width, size.Height);
   }
   adjusting_ = false;
+}
+
+void TLabel::DescribeAccessible(TAccessibleInfo& info) const {
+  TTextControl::DescribeAccessible(info);
+  info.Role = TAccessibleRole::StaticText;
 }
 
 }  // namespace fmx

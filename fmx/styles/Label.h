@@ -9,6 +9,7 @@ class TLabel : public TTextControl {
  public:
   // Labels let the pointer through unless told otherwise, and wrap words.
   explicit TLabel(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   // With AutoSize the label takes the size of its text: with word wrap only
   // the height follows (the width is where the text wraps), otherwise both.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Effect.h"
 #include "fmx/Form.h"
 #include "fmx/shapes/Text.h"
@@ -207,6 +208,7 @@ void TTextControl::SetText(const std::string& t) {
   if (textPart_) textPart_->SetText(text_);
   TextChanged();
   Repaint();
+  NotifyAccessible(*this, TAccessibleEvent::NameChanged);
 }
 
 void TTextControl::SetStyledSettings(TStyledSettings s) {
@@ -253,6 +255,13 @@ void TTextControl::UpdateTextSettings() {
   if (textPart_) textPart_->TextSettings().Assign(resulting_);
   TextChanged();
   Repaint();
+}
+
+// ---------------------------------------------------------------- accessibility
+
+void TTextControl::DescribeAccessible(TAccessibleInfo& info) const {
+  TStyledControl::DescribeAccessible(info);
+  info.Name = text_;
 }
 
 }  // namespace fmx

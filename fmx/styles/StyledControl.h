@@ -83,6 +83,7 @@ class TStyledControl : public TControl {
 class TTextControl : public TStyledControl {
  public:
   explicit TTextControl(TComponent* owner = nullptr);
+  void DescribeAccessible(TAccessibleInfo& info) const override;
 
   const std::string& Text() const { return text_; }
   virtual void SetText(const std::string& t);
