@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "fmx/Keys.h"
+#include "fmx/platform/QtAccessibility.h"
 #include "fmx/platform/QtCanvas.h"
 
 namespace fmx::platform {
@@ -366,9 +367,12 @@ class TRasterWindow final : public QRasterWindow {
 
 class TQtFormWindow final : public IFormWindow {
  public:
-  explicit TQtFormWindow(IFormWindowHost& host) : window_(new TRasterWindow(host)) {}
+  explicit TQtFormWindow(IFormWindowHost& host) : window_(new TRasterWindow(host)) {
+    RegisterAccessibleWindow(*window_, host);
+  }
 
   ~TQtFormWindow() override {
+    UnregisterAccessibleWindow(*window_);
     window_->Detach();
     window_->hide();
     // The form may be freed by a handler of this very window's event.

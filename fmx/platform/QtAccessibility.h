@@ -1,0 +1,39 @@
+// The bridge from the framework's accessibility model (fmx/Accessibility.h)
+// to Qt's accessibility layer, which speaks to screen readers (AT-SPI on
+// Linux).
+//
+// A form's window answers Qt with an interface of role Window whose
+// children are the form's exposed controls; each control gets an interface
+// of its own, created when first asked for. Nothing here runs until Qt asks
+// for the window's interface, which it does only for a screen reader (or a
+// test): until then the framework's change notices cost one pointer test.
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QWindow>
+
+#include "fmx/platform/Platform.h"
+
+namespace fmx {
+class TControl;
+}
+
+namespace fmx::platform {
+
+// Makes the window of a form known to Qt's accessibility layer. `host` must
+// be a form (TCustomForm).
+void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host);
+void UnregisterAccessibleWindow(QWindow& window);
+
+// Change events go to Qt only while a screen reader listens (Qt's
+// accessibility is active). Tests on a platform without an accessibility
+// bridge (offscreen), where Qt is never active, take them here instead;
+// nullptr gives them back to Qt.
+using TAccessibilityEventSink = void (*)(QAccessibleEvent* event);
+void SetAccessibilityEventSink(TAccessibilityEventSink sink);
+
+// The interface of an exposed control, created on first use; nullptr for a
+// control that lies on no registered window.
+QAccessibleInterface* AccessibleInterfaceOf(TControl& control);
+
+}  // namespace fmx::platform
