@@ -9,8 +9,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Brush.h"
 #include "fmx/Event.h"
 #include "fmx/Form.h"
@@ -51,7 +54,7 @@ inline constexpr char c_用户头像[] = "userheadimagestyle";
 // control characters, in lower case. Also used on Name and TagString.
 std::string RoleTagOf(const std::string& text);
 
-class TfraTitleBar : public fmx::TFrame {
+class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
  public:
   explicit TfraTitleBar(fmx::TComponent* Owner);
   ~TfraTitleBar() override;
@@ -145,6 +148,16 @@ class TfraTitleBar : public fmx::TFrame {
                           float X, float Y);
   void tmrMenuTimer(fmx::TObject* Sender);
 
+  // ---------------------------------------------------------------- accessibility
+  // What screen readers learn about the strip: a menu bar whose labels and
+  // items are menu items, panels that are popup menus, caption glyphs that
+  // are buttons with names (TitleBarAccessibility.cpp).
+  void DescribePart(const fmx::TControl& part, fmx::TAccessibleInfo& info) const override;
+  bool PartChildren(const fmx::TControl& part,
+                    std::vector<fmx::TControl*>& children) const override;
+  bool PartParent(const fmx::TControl& part, fmx::TFmxObject*& parent) const override;
+  std::optional<bool> DoPartAction(fmx::TControl& part, fmx::TAccessibleAction action) override;
+
  private:
   // Tests look at the menu state and call the routines directly.
   friend class TTitleBarProbe;
@@ -184,6 +197,11 @@ class TfraTitleBar : public fmx::TFrame {
   void __KF_菜单显示时按下(fmx::TObject* Sender);
   void __KF_HoveredControlCustomer_Click(fmx::TObject* sender);
   void __KF_HoveredControlCustomer_MouseLeave(fmx::TObject* sender);
+
+  // ---------------------------------------------------------------- accessibility
+  // What the menu timer does to a leaf item the pointer rests on, so that a
+  // press from a screen reader takes the mouse's click path.
+  void CaptureForClick(fmx::TControl& item);
 
   // ---------------------------------------------------------------- hiding and repaint
   void __KF_隐藏全部子菜单();

@@ -1,0 +1,240 @@
+// How the title bar presents itself to screen readers. Its controls are
+// plain labels and rectangles; only the frame knows, by class and role tag,
+// that a label is a menu, a rectangle a popup menu and a glyph a caption
+// button, so the frame describes them (IAccessibleProvider).
+//
+// The tree it gives:
+//   Title bar (pane)
+//     Avatar (graphic), menu bar, tip, title, Minimize, Maximize/Restore,
+//     Close (buttons), btnTest, edtTest
+//   menu bar: 文件, 编辑, 帮助 (menu items, in the order they stand)
+//   a menu item that opens a panel: that panel (popup menu), whatever
+//   control the panel hangs under at the moment
+//   a popup menu: its items (menu items, top to bottom)
+//
+// Actions take the pointer's paths: a menu label is entered and pressed, an
+// item with an arrow is entered (which opens its panel), a leaf item is
+// captured as the menu timer captures it and then clicked.
+#include <algorithm>
+
+#include "fmx/Accessibility.h"
+#include "fmx/Application.h"
+#include "titlebar/uTitleBar.h"
+
+using namespace fmx;
+
+namespace {
+
+std::string RoleTag(const TFmxObject& object) {
+  return RoleTagOf(object.StyleName());
+}
+
+bool IsMainLabel(const TControl& c) {
+  return dynamic_cast<const TLabel*>(&c) && RoleTag(c) == c_主菜单项目;
+}
+
+bool IsPanel(const TControl& c) {
+  return dynamic_cast<const TRectangle*>(&c) && RoleTag(c) == c_子菜单项目背板;
+}
+
+bool IsItem(const TControl& c) {
+  return dynamic_cast<const TRectangle*>(&c) && RoleTag(c) == c_子菜单项目;
+}
+
+// The panel that `opener` (a main menu label or an item) opens, or none.
+TRectangle* PanelOpenedBy(const TComponent& frame, const TControl& opener) {
+  const std::string name = RoleTagOf(opener.Name());
+  if (name.empty()) return nullptr;
+  for (TComponent* component : frame.Components()) {
+    auto* panel = dynamic_cast<TRectangle*>(component);
+    if (panel && IsPanel(*panel) && RoleTagOf(panel->TagString) == name) return panel;
+  }
+  return nullptr;
+}
+
+// The main menu label or item that opens `panel`, or none.
+TControl* OpenerOf(const TComponent& frame, const TControl& panel) {
+  const std::string opener = RoleTagOf(panel.TagString);
+  if (opener.empty()) return nullptr;
+  for (TComponent* component : frame.Components()) {
+    auto* c = dynamic_cast<TControl*>(component);
+    if (c && (IsMainLabel(*c) || IsItem(*c)) && RoleTagOf(c->Name()) == opener) return c;
+  }
+  return nullptr;
+}
+
+// An item's caption: the text of its caption label.
+std::string CaptionOf(const TControl& item) {
+  for (TFmxObject* child : item.Children())
+    if (auto* label = dynamic_cast<TLabel*>(child)) return label->Text();
+  return {};
+}
+
+// The strip's parts, in reading order.
+std::vector<TControl*> StripParts(const TfraTitleBar& f) {
+  std::vector<TControl*> parts;
+  for (TControl* c : std::initializer_list<TControl*>{f.rectUserImage, f.layMenuBar, f.lblTip,
+                                                      f.lblTitleText, f.lblMinBtn, f.lblMaxBtn,
+                                                      f.lblCloseBtn, f.btnTest, f.edtTest})
+    if (c) parts.push_back(c);
+  return parts;
+}
+
+// The children of `parent` that `keep` accepts, ordered by `along`.
+template <class Keep, class Along>
+std::vector<TControl*> ChildrenBy(const TFmxObject& parent, Keep keep, Along along) {
+  std::vector<TControl*> out;
+  for (TFmxObject* child : parent.Children())
+    if (auto* c = dynamic_cast<TControl*>(child); c && keep(*c)) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(),
+                   [&](const TControl* a, const TControl* b) { return along(*a) < along(*b); });
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- description
+
+void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) const {
+  if (&part == this) {
+    info.Role = TAccessibleRole::Pane;
+    info.Name = "Title bar";
+    return;
+  }
+  if (&part == layMenuBar) {
+    info.Role = TAccessibleRole::MenuBar;
+    return;
+  }
+  const std::string tag = RoleTag(part);
+  if (dynamic_cast<const TLabel*>(&part) &&
+      (tag == c_最小化按钮 || tag == c_最大化按钮 || tag == c_关闭按钮)) {
+    info.Role = TAccessibleRole::Button;
+    if (tag == c_最小化按钮) info.Name = "Minimize";
+    // Named after what a press does, which the window's state decides (the
+    // glyph goes back to "1" on a restyle even while maximized).
+    if (tag == c_最大化按钮) {
+      auto* form = dynamic_cast<const TForm*>(Owner());
+      info.Name = form && form->WindowState() != TWindowState::wsNormal ? "Restore" : "Maximize";
+    }
+    if (tag == c_关闭按钮) info.Name = "Close";
+    info.Add(TAccessibleAction::Press);
+    return;
+  }
+  if (dynamic_cast<const TRectangle*>(&part) && tag == c_用户头像) {
+    info.Role = TAccessibleRole::Graphic;
+    info.Name = "Avatar";
+    return;
+  }
+  if (IsPanel(part)) {
+    info.Role = TAccessibleRole::PopupMenu;
+    const TControl* opener = OpenerOf(*this, part);
+    info.Name = !opener                ? std::string()
+                : IsMainLabel(*opener) ? static_cast<const TLabel*>(opener)->Text()
+                                       : CaptionOf(*opener);
+    return;
+  }
+  const bool mainLabel = IsMainLabel(part);
+  if (!mainLabel && !IsItem(part)) {
+    // An item's caption, icon and arrow are part of the item.
+    if (const TControl* holder = part.ParentControl(); holder && IsItem(*holder))
+      info.Role = TAccessibleRole::None;
+    return;
+  }
+  info.Role = TAccessibleRole::MenuItem;
+  info.Name = mainLabel ? static_cast<const TLabel&>(part).Text() : CaptionOf(part);
+  info.Add(TAccessibleAction::Press);
+  if (const TRectangle* panel = PanelOpenedBy(*this, part)) {
+    info.State.HasPopup = true;
+    info.State.Expandable = true;
+    info.State.Expanded = panel->Visible() && !AccessibleInfo(*panel).State.Invisible;
+    info.Add(TAccessibleAction::ShowMenu);
+  }
+}
+
+// ---------------------------------------------------------------- structure
+
+bool TfraTitleBar::PartChildren(const TControl& part, std::vector<TControl*>& children) const {
+  if (&part == this) {
+    children = StripParts(*this);
+    return true;
+  }
+  if (&part == layMenuBar) {
+    children = ChildrenBy(part, IsMainLabel, [](const TControl& c) { return c.Position().X(); });
+    return true;
+  }
+  if (IsPanel(part)) {
+    children = ChildrenBy(part, IsItem, [](const TControl& c) { return c.Position().Y(); });
+    return true;
+  }
+  if (IsMainLabel(part) || IsItem(part)) {
+    if (TRectangle* panel = PanelOpenedBy(*this, part)) children.push_back(panel);
+    return true;
+  }
+  return false;
+}
+
+bool TfraTitleBar::PartParent(const TControl& part, TFmxObject*& parent) const {
+  if (&part == this) return false;
+  const std::vector<TControl*> strip = StripParts(*this);
+  if (std::find(strip.begin(), strip.end(), &part) != strip.end()) {
+    parent = const_cast<TfraTitleBar*>(this);
+    return true;
+  }
+  if (IsMainLabel(part)) {
+    parent = layMenuBar;
+    return true;
+  }
+  if (IsPanel(part)) {
+    TControl* opener = OpenerOf(*this, part);
+    parent = opener ? static_cast<TFmxObject*>(opener) : const_cast<TfraTitleBar*>(this);
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- actions
+
+std::optional<bool> TfraTitleBar::DoPartAction(TControl& part, TAccessibleAction action) {
+  const bool open = action == TAccessibleAction::Press || action == TAccessibleAction::ShowMenu;
+  if (!open) return std::nullopt;
+  TWeak<TControl> target(&part);
+
+  if (IsMainLabel(part)) {
+    // The pointer enters the label, then presses it. While the menus are
+    // open the entry alone shows this label's menu, as moving across the
+    // bar does; a press there would close them.
+    const bool menusShown = f_子菜单显示;
+    Guarded([&] { part.DoMouseEnter(); });
+    if (target && (action == TAccessibleAction::Press || !menusShown)) ClickControl(part);
+    return true;
+  }
+
+  if (!IsItem(part)) return std::nullopt;
+  // Items act only while their menu is on the screen.
+  if (AccessibleInfo(part).State.Invisible) return false;
+  if (PanelOpenedBy(*this, part)) {
+    // Entering an item with an arrow opens its panel.
+    Guarded([&] { part.DoMouseEnter(); });
+    return true;
+  }
+  if (action != TAccessibleAction::Press) return false;
+  CaptureForClick(part);
+  ClickControl(part);
+  return true;
+}
+
+void TfraTitleBar::CaptureForClick(TControl& item) {
+  const TNotifyEvent hookedClick(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
+  const TNotifyEvent hookedLeave(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
+  // A control the timer captured earlier gets its own handlers back first.
+  if (TControl* earlier = f_HoveredControl.Get(); earlier && earlier->OnClick == hookedClick) {
+    earlier->OnClick = f_SavedClickEvent;
+    earlier->OnMouseLeave = f_SavedMouseLeaveEvent;
+  }
+  f_HoveredControl = &item;
+  f_SavedClickEvent = item.OnClick;
+  f_SavedMouseLeaveEvent = item.OnMouseLeave;
+  item.OnClick = hookedClick;
+  item.OnMouseLeave = hookedLeave;
+  tmrMenu->SetEnabled(false);
+}
