@@ -7,4 +7,5 @@ bash tools/install-deps.sh
 preset=${PRESET:-release}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
+command -v Xvfb >/dev/null || echo "Xvfb is not installed: ctest skips the end-to-end scenarios (tests/e2e)."
 ctest --preset "$preset"
