@@ -138,8 +138,25 @@ void ProcessEvents();
 std::vector<std::uint8_t> ReadResource(const std::string& path);
 bool ResourceExists(const std::string& path);
 
-// Reads a file the user named, at most maxBytes; throws EFmxError with a
-// reason when it cannot (missing, a folder, unreadable, too large).
+// A file the user named could not be read: "Cannot read file <path>:
+// <reason>", with the reason also on its own for messages that have named
+// the file already.
+class EFileError : public EFmxError {
+ public:
+  EFileError(const std::string& path, const std::string& reason)
+      : EFmxError(path.empty() ? "Cannot read file: " + reason
+                               : "Cannot read file " + path + ": " + reason),
+        reason_(reason) {}
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
+// Reads a file the user named, at most maxBytes; throws EFileError with a
+// reason when it cannot (missing, a folder, not a regular file, unreadable,
+// too large). Only regular files are read, and opening never waits: a path
+// that turns out to be a pipe or a device when it is opened is refused.
 std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
 
 // ---------------------------------------------------------------- clipboard

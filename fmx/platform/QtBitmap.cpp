@@ -1,11 +1,13 @@
 // TBitmap over QImage. Copies share their pixels until one of them writes.
 #include "fmx/platform/QtBitmap.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "fmx/platform/Platform.h"
+#include "fmx/reader/Limits.h"
 
 namespace fmx {
 
@@ -16,9 +18,32 @@ const QImage& NullImage() {
   return image;
 }
 
-QImage Decode(const QByteArray& bytes) {
+// Decodes a picture; null when the bytes are not one. A picture larger than
+// the limits is refused before its pixels are allocated: a few bytes of a
+// compressed file can claim millions of them.
+QImage Decode(const QByteArray& bytes, const std::string& what) {
+  if (bytes.size() > static_cast<qsizetype>(TLoadLimits::BinaryBytes))
+    throw EFmxError("Cannot load picture " + what + ": larger than the limit of " +
+                    DescribeBytes(TLoadLimits::BinaryBytes));
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (size.isValid() &&
+      (size.width() > TLoadLimits::PictureSide || size.height() > TLoadLimits::PictureSide ||
+       static_cast<long long>(size.width()) * size.height() > TLoadLimits::PicturePixels))
+    throw EFmxError("Cannot load picture " + what + ": " + std::to_string(size.width()) + " x " +
+                    std::to_string(size.height()) + " pixels, larger than the limit of " +
+                    std::to_string(TLoadLimits::PictureSide) + " x " +
+                    std::to_string(TLoadLimits::PictureSide) + " and " +
+                    std::to_string(TLoadLimits::PicturePixels) + " pixels");
   QImage image;
-  if (!image.loadFromData(bytes)) return {};
+  if (!reader.read(&image) || image.isNull()) return {};
+  if (image.width() > TLoadLimits::PictureSide || image.height() > TLoadLimits::PictureSide ||
+      static_cast<long long>(image.width()) * image.height() > TLoadLimits::PicturePixels)
+    throw EFmxError("Cannot load picture " + what + ": larger than the limit of " +
+                    std::to_string(TLoadLimits::PicturePixels) + " pixels");
   return image.convertToFormat(platform::kBitmapFormat);
 }
 
@@ -87,7 +112,10 @@ void TBitmap::LoadFromFile(const std::string& path) {
   QFile file(name);
   if (info.isDir() || !file.open(QIODevice::ReadOnly))
     throw EFmxError("Cannot load picture from file " + path + ": it cannot be read");
-  QImage image = Decode(file.readAll());
+  if (info.size() > static_cast<qint64>(TLoadLimits::BinaryBytes))
+    throw EFmxError("Cannot load picture from file " + path + ": larger than the limit of " +
+                    DescribeBytes(TLoadLimits::BinaryBytes));
+  QImage image = Decode(file.readAll(), "from file " + path);
   if (image.isNull())
     throw EFmxError("Cannot load picture from file " + path + ": not a picture in a known format");
   TBitmapAccess::SetImage(*this, std::move(image));
@@ -97,7 +125,8 @@ void TBitmap::LoadFromFile(const std::string& path) {
 void TBitmap::LoadFromResource(const std::string& resourcePath) {
   std::vector<std::uint8_t> bytes = platform::ReadResource(resourcePath);
   QImage image = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size())));
+                                   static_cast<qsizetype>(bytes.size())),
+                        "from resource " + resourcePath);
   if (image.isNull())
     throw EFmxError("Cannot load picture from resource " + resourcePath +
                     ": not a picture in a known format");
@@ -107,7 +136,8 @@ void TBitmap::LoadFromResource(const std::string& resourcePath) {
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {
   QImage image = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size())));
+                                   static_cast<qsizetype>(bytes.size())),
+                        what);
   if (image.isNull())
     throw EFmxError("Cannot load picture " + what + ": not a picture in a known format");
   TBitmapAccess::SetImage(*this, std::move(image));

@@ -5,12 +5,16 @@
 #include <QFont>
 #include <QPainter>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 
+#include "fmx/StrUtils.h"
 #include "fmx/platform/Platform.h"
 #include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtCanvas.h"
@@ -110,44 +114,56 @@ bool ResourceExists(const std::string& path) {
 // ---------------------------------------------------------------- user files
 
 std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) {
-  namespace fs = std::filesystem;
-  auto fail = [&](const std::string& why) -> EFmxError {
-    return EFmxError("Cannot read file " + path + ": " + why);
+  auto fail = [&](const std::string& why) { return EFileError(path, why); };
+  auto reasonOf = [](int error) {
+    switch (error) {
+      case ENOENT:
+      case ENOTDIR:
+        return std::string("it does not exist");
+      case EACCES:
+      case EPERM:
+        return std::string("permission denied");
+      case EISDIR:
+        return std::string("it is a folder, not a file");
+      default:
+        return std::string(std::strerror(error));
+    }
   };
-  if (path.empty()) throw EFmxError("Cannot read file: no file name was given");
-  std::error_code ec;
-  fs::file_status status = fs::status(path, ec);
-  if (ec == std::errc::permission_denied) throw fail("permission denied");
-  if (ec || !fs::exists(status)) throw fail("it does not exist");
-  if (fs::is_directory(status)) throw fail("it is a folder, not a file");
-  // Devices and pipes could block or never end.
-  if (!fs::is_regular_file(status)) throw fail("it is not a regular file");
-  std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) throw fail(ec.message());
-  if (size > maxBytes)
-    throw fail("it is larger than the limit of " + std::to_string(maxBytes) + " bytes");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) {
-    int error = errno;
-    throw fail(error == EACCES || error == EPERM ? std::string("permission denied")
-                                                 : std::string(std::strerror(error)));
-  }
+  if (path.empty()) throw EFileError(path, "no file name was given");
+  // Everything is decided on the opened descriptor, so that the path cannot
+  // be swapped between a check and the open. O_NONBLOCK keeps the open of a
+  // pipe or a device from waiting for a peer; such files are refused below.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw fail(reasonOf(errno));
+  struct TCloser {
+    int fd;
+    ~TCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw fail(reasonOf(errno));
+  if (S_ISDIR(info.st_mode)) throw fail(reasonOf(EISDIR));
+  if (!S_ISREG(info.st_mode)) throw fail("it is not a regular file");
+  const auto tooLarge = [&] {
+    return fail("it is larger than the limit of " + DescribeBytes(maxBytes));
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) throw tooLarge();
   // Read one byte past the limit to notice a file that grew meanwhile.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t got = 0;
   for (;;) {
     if (got == bytes.size()) {
       if (bytes.size() > maxBytes) break;
       bytes.resize(std::min<std::size_t>(maxBytes + 1, bytes.size() * 2 + 4096));
     }
-    std::size_t n = std::fread(bytes.data() + got, 1, bytes.size() - got, file.get());
-    got += n;
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw fail(reasonOf(errno));
+    }
     if (n == 0) break;
+    got += static_cast<std::size_t>(n);
   }
-  if (std::ferror(file.get())) throw fail(std::strerror(errno));
-  if (got > maxBytes)
-    throw fail("it is larger than the limit of " + std::to_string(maxBytes) + " bytes");
+  if (got > maxBytes) throw tooLarge();
   bytes.resize(got);
   return bytes;
 }

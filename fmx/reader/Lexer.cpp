@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 
+#include "fmx/reader/Limits.h"
 #include "fmx/reader/ReadError.h"
 
 namespace fmx {
@@ -197,6 +198,10 @@ void TLexer::ScanHex(TToken& t) {
   t.Number = static_cast<double>(t.Integer);
 }
 
+void TLexer::FailLongText(int line, int column) const {
+  Fail(line, column, "a string longer than the limit of " + DescribeBytes(TLoadLimits::TextBytes));
+}
+
 void TLexer::ScanString(TToken& t) {
   t.Kind = TToken::TKind::String;
   // A pending high surrogate from a #n code, waiting for its low half.
@@ -224,6 +229,7 @@ void TLexer::ScanString(TToken& t) {
         }
         t.Text += Cur();
         Advance();
+        if (t.Text.size() > TLoadLimits::TextBytes) FailLongText(line, column);
       }
       continue;
     }
@@ -265,6 +271,7 @@ void TLexer::ScanString(TToken& t) {
       flushHigh();
     }
     AppendUtf8(t.Text, cp);
+    if (t.Text.size() > TLoadLimits::TextBytes) FailLongText(line, column);
   }
   flushHigh();
 }
@@ -292,6 +299,9 @@ void TLexer::ScanBinary(TToken& t) {
     } else {
       t.Text += static_cast<char>(pending * 16 + d);
       pending = -1;
+      if (t.Text.size() > TLoadLimits::BinaryBytes)
+        Fail(t.Line, t.Column,
+             "binary data larger than the limit of " + DescribeBytes(TLoadLimits::BinaryBytes));
     }
     Advance();
   }

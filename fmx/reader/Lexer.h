@@ -48,6 +48,7 @@ class TLexer {
   void ScanHex(TToken& t);
   void ScanString(TToken& t);
   void ScanBinary(TToken& t);
+  [[noreturn]] void FailLongText(int line, int column) const;
 
   std::string_view text_;
   const std::string& resource_;

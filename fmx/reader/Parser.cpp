@@ -111,7 +111,9 @@ class TParser {
     else
       Fail(head, "expected 'object', 'inline' or 'inherited', found " + Describe(head));
     if (depth > kMaxLayoutDepth)
-      Fail(head, "blocks nested deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
+      Fail(head, "blocks nested deeper than the limit of " + std::to_string(kMaxLayoutDepth) +
+                     " levels");
+    if (LoadTimeExceeded()) Fail(head, LoadTimeMessage());
 
     if (!lexer_.Peek().IsSymbol(':')) {
       TToken name = lexer_.Next();
@@ -159,6 +161,7 @@ class TParser {
     p.Name = std::move(name.Text);
     p.Line = name.Line;
     p.Column = name.Column;
+    if (LoadTimeExceeded()) Fail(name, LoadTimeMessage());
     if (p.Name.front() == '.' || p.Name.back() == '.' || p.Name.find("..") != std::string::npos)
       Fail(name, "malformed property name '" + p.Name + "'");
     ExpectSymbol('=');
@@ -188,6 +191,9 @@ class TParser {
           if (part.Kind != TToken::TKind::String)
             Fail(part, "expected a string after '+', found " + Describe(part));
           v.text += part.Text;
+          if (v.text.size() > TLoadLimits::TextBytes)
+            Fail(part, "a string longer than the limit of " +
+                           DescribeBytes(TLoadLimits::TextBytes));
         }
         return v;
       case TToken::TKind::Identifier:
@@ -234,7 +240,8 @@ class TParser {
 
   TValue ParseCollection(const TToken& open, int depth) {
     if (depth > kMaxLayoutDepth)
-      Fail(open, "values nested deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
+      Fail(open, "values nested deeper than the limit of " + std::to_string(kMaxLayoutDepth) +
+                     " levels");
     TValue v;
     v.kind = TValue::Kind::Collection;
     for (;;) {
@@ -266,7 +273,7 @@ TStoredObject ParseLayout(std::string_view text, const std::string& resourceName
   if (text.size() > kMaxLayoutBytes)
     RaiseReadError(
         resourceName, 1, 1,
-        "layout larger than " + std::to_string(kMaxLayoutBytes / (1024 * 1024)) + " MiB");
+        "layout larger than the limit of " + DescribeBytes(kMaxLayoutBytes));
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   int line = 1, column = 1;
   if (!CheckUtf8(text, line, column)) RaiseReadError(resourceName, line, column, "invalid UTF-8");

@@ -1,7 +1,7 @@
 // Parses the text of a stored layout into a TStoredObject tree.
 //
-// The input is untrusted: it must be valid UTF-8, at most kMaxLayoutBytes
-// long and nest blocks and collections at most kMaxLayoutDepth deep. Every
+// The input is untrusted: it must be valid UTF-8 and stay within the bounds
+// of TLoadLimits (size, nesting, string and binary values, time). Every
 // error is an EReadError "resource:line:col: message".
 #pragma once
 
@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "fmx/reader/Limits.h"
 #include "fmx/reader/StoredObject.h"
 
 namespace fmx {
 
-inline constexpr std::size_t kMaxLayoutBytes = 64u * 1024u * 1024u;
-inline constexpr int kMaxLayoutDepth = 256;
+inline constexpr std::size_t kMaxLayoutBytes = TLoadLimits::LayoutBytes;
+inline constexpr int kMaxLayoutDepth = TLoadLimits::Depth;
 
 TStoredObject ParseLayout(std::string_view text, const std::string& resourceName);
 

@@ -8,6 +8,7 @@
 #include "fmx/Form.h"
 #include "fmx/Object.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/reader/Limits.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Registry.h"
 
@@ -139,6 +140,7 @@ class TReadSession {
   TComponent& ReadNew(const TStoredObject& node, TFmxObject* parent, bool isInline) {
     const TClassInfo& info = ClassOf(node);
     if (!info.Create) ctx_.Fail("class '" + node.ClassName + "' cannot be created");
+    if (LoadTimeExceeded()) ctx_.Fail(LoadTimeMessage());
     if (uniqueNames_ && !node.Name.empty() && owner_ && owner_->FindComponent(node.Name))
       ctx_.Fail("a component named '" + node.Name + "' already exists");
 
@@ -299,6 +301,7 @@ bool IsInlineFrameBeingCreated(const TComponent& root) {
 }  // namespace
 
 void ReadComponent(TComponent& root, const TStoredObject& tree, const std::string& resource) {
+  TLoadTimeScope time;
   TReadSession session(&root, &root, &root, resource);
   session.CheckUniqueNames();
   try {
@@ -325,6 +328,7 @@ void ReadComponentResource(TComponent& root, const std::string& resourcePath) {
     throw EReadError(resourcePath + ": " + e.what());
   }
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  TLoadTimeScope time;
   ReadComponent(root, ParseLayout(text, resourcePath), resourcePath);
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <set>
 
 #include "fmx/Control.h"
 #include "fmx/Types.h"
+#include "fmx/reader/Limits.h"
+#include "fmx/reader/ReadError.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"
 
@@ -43,21 +46,39 @@ bool NextLine(std::string_view& rest, std::string_view& line) {
 
 // Only plain components that belong in a look: no forms, frames, timers or
 // dialogs, nothing created through a frame's own constructor.
-void CheckTree(const TStoredObject& node, const std::string& resource, const std::string& entry,
-               size_t& objects) {
-  auto where = [&] {
-    return resource + ":" + std::to_string(node.Line) + ":" + std::to_string(node.Column) +
-           " (entry '" + entry + "')";
-  };
-  if (++objects > TStyleContainer::MaxObjects) Fail(resource, "too many objects");
-  if (node.Kind != TStoredObject::TKind::Object)
-    throw EReadError(where() + ": only 'object' blocks are allowed in a style");
+void CheckTree(const TStoredObject& node, const std::string& resource, size_t& objects,
+               size_t& lookObjects) {
+  auto fail = [&](const std::string& message) { RaiseReadError(resource, node.Line, node.Column, message); };
+  if (++lookObjects > TLoadLimits::ObjectsPerLook)
+    fail("the look holds more objects than the limit of " +
+         std::to_string(TLoadLimits::ObjectsPerLook));
+  if (++objects > TLoadLimits::Objects)
+    fail("the style holds more objects than the limit of " + std::to_string(TLoadLimits::Objects));
+  if (node.Kind != TStoredObject::TKind::Object) fail("only 'object' blocks are allowed in a style");
   const TClassInfo* info = TClassRegistry::Instance().Find(node.ClassName);
-  if (!info) throw EReadError(where() + ": unknown class '" + node.ClassName + "'");
+  if (!info) fail("unknown class '" + node.ClassName + "'");
   if (!info->Create || !info->InheritsFrom("TFmxObject") || info->InheritsFrom("TCustomForm") ||
       info->InheritsFrom("TFrame"))
-    throw EReadError(where() + ": class '" + node.ClassName + "' cannot be part of a style");
-  for (const TStoredObject& child : node.Children) CheckTree(child, resource, entry, objects);
+    fail("class '" + node.ClassName + "' cannot be part of a style");
+  for (const TStoredObject& child : node.Children) CheckTree(child, resource, objects, lookObjects);
+}
+
+// Runs one step on an entry; its errors name the container once, then the
+// entry and the place in it.
+template <class F>
+void OnEntry(const std::string& resource, const std::string& entry, F&& step) {
+  try {
+    step();
+  } catch (const EReadErrorAt& e) {
+    std::string where = "entry '" + entry + "'";
+    if (e.Line() > 0)
+      where += ", line " + std::to_string(e.Line()) + ", column " + std::to_string(e.Column());
+    throw EReadError(resource + ": " + where + ": " + e.Reason());
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EReadError(resource + ": entry '" + entry + "': " + e.what());
+  }
 }
 
 }  // namespace
@@ -72,6 +93,7 @@ TControl* CreateStyleObject(const TStyleEntry& entry, TComponent* owner,
 
 std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view bytes,
                                                              const std::string& resource) {
+  TLoadTimeScope time;
   auto result = std::make_shared<TStyleContainer>();
   result->resource_ = resource;
   std::string_view rest = bytes;
@@ -102,7 +124,8 @@ std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view by
       Fail(resource, at + ": bad entry size");
     if (!seen.insert(Lower(name)).second)
       Fail(resource, at + ": entry '" + std::string(name) + "' appears twice");
-    if (index.size() >= MaxEntries) Fail(resource, "too many entries");
+    if (index.size() >= TLoadLimits::Entries)
+      Fail(resource, "more entries than the limit of " + std::to_string(TLoadLimits::Entries));
     total += n;
     if (total > bytes.size()) Fail(resource, "the entry sizes exceed the file");
     index.emplace_back(std::string(name), n);
@@ -118,8 +141,12 @@ std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view by
     entry.Name = name;
     entry.Text = std::string(rest.substr(0, size));
     rest.remove_prefix(size);
-    entry.Tree = ParseLayout(entry.Text, resource + "[" + name + "]");
-    CheckTree(entry.Tree, resource + "[" + name + "]", name, objects);
+    OnEntry(resource, name, [&] {
+      const std::string place = resource + "[" + name + "]";
+      entry.Tree = ParseLayout(entry.Text, place);
+      size_t lookObjects = 0;
+      CheckTree(entry.Tree, place, objects, lookObjects);
+    });
     result->byName_[Lower(name)] = result->entries_.size();
     result->entries_.push_back(std::move(entry));
   }
@@ -127,10 +154,12 @@ std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view by
   // Property names and values are checked by building each look once.
   TComponent scratch;
   for (const TStyleEntry& entry : result->entries_) {
-    TComponent* made =
-        CreateFromStored(entry.Tree, &scratch, nullptr, nullptr, resource + "[" + entry.Name + "]");
-    if (!dynamic_cast<TControl*>(made))
-      Fail(resource, "entry '" + entry.Name + "': the top object must be a control");
+    OnEntry(resource, entry.Name, [&] {
+      CheckLoadTime();
+      TComponent* made = CreateFromStored(entry.Tree, &scratch, nullptr, nullptr,
+                                          resource + "[" + entry.Name + "]");
+      if (!dynamic_cast<TControl*>(made)) throw EReadError("the top object must be a control");
+    });
     while (!scratch.Components().empty()) delete scratch.Components().back();
   }
   return result;

@@ -11,8 +11,9 @@
 // Each index line is an entry's name and its size in bytes; the entries'
 // bytes follow in index order and fill the rest of the file exactly. Each
 // entry is a stored component tree (docs/LAYOUT_FORMAT.md) whose top object
-// is the look. Reading is all-or-nothing: anything off raises EReadError and
-// nothing is kept.
+// is the look. Reading is all-or-nothing: anything off raises EReadError
+// "<resource>: <reason>" (for an entry: "<resource>: entry 'name', line L,
+// column C: <reason>") and nothing is kept.
 #pragma once
 
 #include <cstddef>
@@ -39,10 +40,8 @@ struct TStyleEntry {
 class TStyleContainer {
  public:
   static constexpr std::string_view Signature = "FMX_STYLE 2.5";
-  // Bounds for untrusted files.
-  static constexpr std::size_t MaxEntries = 4096;
+  // Entry names are short; the other bounds are in TLoadLimits.
   static constexpr std::size_t MaxNameLength = 128;
-  static constexpr std::size_t MaxObjects = 100000;  // over all entries
 
   // Reads and validates a whole container: the signature, the index, the
   // sizes, every entry's syntax, classes and property values (each entry is

@@ -1,6 +1,8 @@
 #include "fmx/styles/StyleManager.h"
 
 #include <algorithm>
+#include <new>
+#include <string_view>
 #include <vector>
 
 #include "fmx/Application.h"
@@ -22,23 +24,28 @@ TState& State() {
   return state;
 }
 
-std::string AsText(const std::vector<std::uint8_t>& bytes) {
-  return std::string(bytes.begin(), bytes.end());
+std::string_view AsView(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // Reads a container for the application style, turning any failure into the
-// one error people see.
+// one error line people see: the file named once, then the reason.
 std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path, bool userFile) {
+  std::string reason;
   try {
     auto bytes = userFile ? platform::ReadUserFile(path, TStyleManager::MaxFileSize)
                           : platform::ReadResource(path);
-    return TStyleContainer::Read(AsText(bytes), path);
+    return TStyleContainer::Read(AsView(bytes), path);
+  } catch (const platform::EFileError& e) {
+    reason = e.Reason();
+  } catch (const std::bad_alloc&) {
+    reason = "not enough memory";
   } catch (const std::exception& e) {
-    std::string reason = e.what();
-    // The reader names the file itself; say it once.
+    reason = e.what();
+    // The reader names the file itself.
     if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
-    throw EStyleError("Cannot load style from file " + path + ": " + reason);
   }
+  throw EStyleError("Cannot load style from file " + path + ": " + reason);
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ std::shared_ptr<const TStyleContainer> TStyleManager::DefaultStyle() {
   if (!s.builtIn) {
     const std::string path = ":/fmx/default.style";
     try {
-      s.builtIn = TStyleContainer::Read(AsText(platform::ReadResource(path)), path);
+      s.builtIn = TStyleContainer::Read(AsView(platform::ReadResource(path)), path);
     } catch (const EFmxError& e) {
       throw EStyleError(std::string("Cannot load the built-in style: ") + e.what());
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "fmx/reader/Limits.h"
 #include "fmx/styles/StyleContainer.h"
 
 namespace fmx {
@@ -20,7 +21,7 @@ class TCustomForm;
 class TStyleManager {
  public:
   // Larger style files are refused unread.
-  static constexpr std::size_t MaxFileSize = 32u << 20;
+  static constexpr std::size_t MaxFileSize = TLoadLimits::StyleFileBytes;
 
   static bool SetStyleFromFile(const std::string& path);
   // From an embedded resource; raises EStyleError like SetStyleFromFile.

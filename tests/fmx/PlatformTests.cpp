@@ -1,6 +1,7 @@
 // Painting, text, pictures, path data and user files, checked by painting
 // into pictures and probing the pixels that carry the meaning.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -438,6 +439,23 @@ TEST_F(UserFileTest, ReadsUpToTheLimitAndNamesWhatStopsIt) {
     if (!c.path.empty()) {
       EXPECT_NE(error.find(c.path), std::string::npos) << error;
     }
+  }
+}
+
+// Pipes and devices are refused on the opened descriptor, and opening one
+// does not wait for a writer that never comes.
+TEST_F(UserFileTest, PipesAndDevicesAreRefusedWithoutBlocking) {
+  const std::string fifo = (dir_ / "pipe.style").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ErrorOf(path, 100), "Cannot read file " + path + ": it is not a regular file");
+  }
+  try {
+    platform::ReadUserFile((dir_ / "missing.style").string(), 100);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EFileError& e) {
+    EXPECT_EQ(e.Reason(), "it does not exist");  // for messages that named the file already
   }
 }
 

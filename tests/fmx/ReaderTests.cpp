@@ -277,9 +277,9 @@ TEST(LayoutParser, MalformedTextNamesThePlace) {
       {head + "end\nend\n", "bad.fmx:3:1", "text after the final 'end'"},
       {"objekt a: TControl\nend\n", "bad.fmx:1:1", "expected 'object'"},
       {"object a TControl\nend\n", "bad.fmx:1:10", "expected ':'"},
-      {deep, "bad.fmx:257:1", "deeper than 256"},
+      {deep, "bad.fmx:257:1", "deeper than the limit of 256"},
       // The block is the first level; its 256th nested collection is one too many.
-      {deepValue, "bad.fmx:2:" + std::to_string(7 + 255 * 11), "deeper than 256"},
+      {deepValue, "bad.fmx:2:" + std::to_string(7 + 255 * 11), "deeper than the limit of 256"},
       {std::string(kMaxLayoutBytes + 1, ' '), "bad.fmx:1:1", "larger than"},
   };
   for (const TCase& c : cases) {

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "fmx/Form.h"
 #include "fmx/Keys.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/reader/Limits.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/shapes/GlowEffect.h"
@@ -572,14 +575,139 @@ TEST_F(StyleFileTest, BadFilesRaiseTheLoadErrorAndChangeNothing) {
       TStyleManager::SetStyleFromFile(file.string());
       ADD_FAILURE() << "no error";
     } catch (const EStyleError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("Cannot load style from file " + file.string(), 0), 0u)
-          << e.what();
+      // One line: the file named once, then the reason.
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("Cannot load style from file " + file.string() + ": ", 0), 0u) << what;
+      EXPECT_EQ(what.find(file.string(), 1), what.find(file.string())) << what;
+      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
     EXPECT_EQ(TStyleManager::ActiveStyle(), style);
     EXPECT_EQ(label->StyleObject(), look);
     EXPECT_EQ(Form().BackgroundObject(), background);
     EXPECT_EQ(counter.calls, 1);
   }
+}
+
+// A PNG header that claims `width` x `height` pixels (its pixels never follow).
+std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
+  auto crc32 = [](const std::string& bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+      c ^= b;
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto be32 = [](std::uint32_t v) {
+    return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  };
+  auto chunk = [&](const std::string& type, const std::string& data) {
+    return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc32(type + data));
+  };
+  return std::string("\x89PNG\r\n\x1A\n", 8) +
+         chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5)) +
+         chunk("IDAT", std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
+
+// Every bound on a load stops it with an error that names the bound, says
+// where in the file it was met and names the file once.
+TEST_F(StyleFileTest, EveryLimitNamesItself) {
+  auto flat = [](std::size_t objects) {
+    std::string kids;
+    for (std::size_t i = 1; i < objects; ++i) kids += "  object : TLayout\n  end\n";
+    return Look("TLayout", "", kids);
+  };
+  std::vector<std::pair<std::string, std::string>> manyEntries;
+  for (std::size_t i = 0; i <= TLoadLimits::Entries; ++i)
+    manyEntries.emplace_back(std::string("e").append(std::to_string(i)), LabelLook("x"));
+  std::vector<std::pair<std::string, std::string>> manyObjects;
+  for (std::size_t i = 0; i <= TLoadLimits::Objects / TLoadLimits::ObjectsPerLook; ++i)
+    manyObjects.emplace_back(std::string("e").append(std::to_string(i)),
+                             flat(TLoadLimits::ObjectsPerLook));
+  std::string deep;
+  for (int i = 0; i <= TLoadLimits::Depth; ++i) deep += "object : TLayout\n";
+  for (int i = 0; i <= TLoadLimits::Depth; ++i) deep += "end\n";
+
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string reason;  // what follows the file name
+  };
+  const std::vector<Case> cases = {
+      {"entries", TStyleContainer::Write(manyEntries), "more entries than the limit of 4096"},
+      {"look", TStyleContainer::Write({{"labelstyle", flat(TLoadLimits::ObjectsPerLook + 1)}}),
+       "entry 'labelstyle', line 2000, column 3: the look holds more objects than the limit of "
+       "1000"},
+      {"objects", TStyleContainer::Write(manyObjects),
+       "entry 'e100', line 1, column 1: the style holds more objects than the limit of 100000"},
+      {"depth", TStyleContainer::Write({{"labelstyle", deep}}),
+       "entry 'labelstyle', line 257, column 1: blocks nested deeper than the limit of 256 levels"},
+      {"text",
+       TStyleContainer::Write(
+           {{"labelstyle",
+             Look("TText", "  Text = '" + std::string(TLoadLimits::TextBytes + 1, 'x') + "'\n")}}),
+       "entry 'labelstyle', line 2, column 10: a string longer than the limit of 1 MiB"},
+      {"joined text",
+       TStyleContainer::Write(
+           {{"labelstyle", Look("TText", "  Text = '" + std::string(TLoadLimits::TextBytes / 2, 'x') +
+                                             "' + '" + std::string(TLoadLimits::TextBytes / 2, 'x') +
+                                             "' + 'x'\n")}}),
+       "entry 'labelstyle', line 2, column " + std::to_string(TLoadLimits::TextBytes + 20) +
+           ": a string longer than the limit of 1 MiB"},
+      {"binary",
+       TStyleContainer::Write({{"labelstyle",
+                                Look("TImage", "  Bitmap = {" +
+                                                   std::string(2 * TLoadLimits::BinaryBytes + 2, 'A') +
+                                                   "}\n")}}),
+       "entry 'labelstyle', line 2, column 12: binary data larger than the limit of 8 MiB"},
+      {"picture",
+       TStyleContainer::Write(
+           {{"labelstyle", Look("TImage", "  Bitmap = {" + Hex(PngClaiming(9000, 100)) + "}\n")}}),
+       "entry 'labelstyle', line 2, column 3: Bitmap: Cannot load picture stored picture: 9000 x "
+       "100 pixels, larger than the limit of 8192 x 8192 and 16777216 pixels"},
+      {"picture pixels",
+       TStyleContainer::Write(
+           {{"labelstyle", Look("TImage", "  Bitmap = {" + Hex(PngClaiming(8192, 4096)) + "}\n")}}),
+       "entry 'labelstyle', line 2, column 3: Bitmap: Cannot load picture stored picture: 8192 x "
+       "4096 pixels, larger than the limit of 8192 x 8192 and 16777216 pixels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir_ / "limit.style";
+    WriteText(file, c.content);
+    try {
+      TStyleManager::SetStyleFromFile(file.string());
+      ADD_FAILURE() << "no error";
+    } catch (const EStyleError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot load style from file " + file.string() + ": " + c.reason);
+    }
+  }
+
+  // The time a load may take, here none at all.
+  const fs::path file = dir_ / "good.style";
+  WriteText(file, TStyleContainer::Write({{"labelstyle", LabelLook("good")}}));
+  {
+    TLoadTimeScope none(std::chrono::milliseconds(0));
+    try {
+      TStyleManager::SetStyleFromFile(file.string());
+      ADD_FAILURE() << "no error";
+    } catch (const EStyleError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot load style from file " + file.string() +
+                                           ": entry 'labelstyle', line 1, column 1: loading took "
+                                           "longer than the limit of 0 ms");
+    }
+  }
+  EXPECT_TRUE(TStyleManager::SetStyleFromFile(file.string()));
 }
 
 // ====================================================================== animations
