@@ -393,6 +393,7 @@ void TCustomForm::PaintTo(TCanvas& canvas) {
 
 void TCustomForm::InvalidateRect(const TRectF& r) {
   ++invalidateCount_;
+  lastInvalidated_ = r;
   window_->Invalidate(r);
 }
 

@@ -108,8 +108,10 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void PaintTo(TCanvas& canvas);
   void InvalidateRect(const TRectF& r);
   void Invalidate() { InvalidateRect({0, 0, float(clientWidth_), float(clientHeight_)}); }
-  // Repaint requests since creation (tests read it).
+  // Repaint requests since creation, and the area of the latest (tests read
+  // them).
   long long InvalidateCount() const { return invalidateCount_; }
+  TRectF LastInvalidatedRect() const { return lastInvalidated_; }
   // Paints the form into a new picture of its client size.
   TBitmap MakeScreenshot();
 
@@ -170,6 +172,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   TPointF mousePos_{-1, -1};
   bool mouseInside_ = false;
   long long invalidateCount_ = 0;
+  TRectF lastInvalidated_;
   bool aligning_ = false;
 };
 

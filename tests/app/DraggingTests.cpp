@@ -70,7 +70,8 @@ TEST_F(Dragging, ThroughDispatchWithAnyButtonAndCaptureFromTheFirstMove) {
   EXPECT_FALSE(probe->MouseDowned());
 
   // A press and release without motion moves nothing.
-  Click(TPointF{300, 10});
+  MoveTo({300, 10});
+  ClickStill();
   EXPECT_EQ(form->Left(), 35);
   EXPECT_EQ(bar->layTitleBar->Cursor(), crDefault);
 }

@@ -99,6 +99,18 @@ class MainFormTest : public ::testing::Test {
     Release(p);
   }
   void Click(const fmx::TControl& c) { Click(At(c)); }
+  // A press and release where the pointer already rests: no move first.
+  void ClickStill() {
+    const fmx::TPointF p = form->MousePos();
+    form->MouseDown(fmx::TMouseButton::mbLeft, {}, p.X, p.Y);
+    form->MouseUp(fmx::TMouseButton::mbLeft, {}, p.X, p.Y);
+  }
+  // Whether the latest repaint request covers the whole client area.
+  bool LastRepaintCoversTheWindow() const {
+    const fmx::TRectF r = form->LastInvalidatedRect();
+    return r.Left <= 0 && r.Top <= 0 && r.Right >= form->ClientWidth() &&
+           r.Bottom >= form->ClientHeight();
+  }
   void Press(const fmx::TControl& c) { Press(At(c)); }
   // One period of the menu timer.
   static void Tick() { test::Timers().Advance(100); }

@@ -129,9 +129,11 @@ TEST_F(MainWindow, LabelIndentAndScale) {
 TEST_F(MainWindow, RepaintAndTheUnboundHandlers) {
   form->EnsureStyled();
   ASSERT_EQ(form->Child(0), form->BackgroundObject());
-  const long long before = form->InvalidateCount();
-  Click(*form->btn3);
-  EXPECT_GT(form->InvalidateCount(), before);
+  // The whole window: the background object fills the client area. (The
+  // button lies under slctn1, which takes the pointer there.)
+  form->InvalidateRect({0, 0, 1, 1});
+  form->btn3Click(form->btn3);
+  EXPECT_TRUE(LastRepaintCoversTheWindow());
 
   form->frtlbr1lblFileOpenClick(nullptr);
   EXPECT_EQ(test::Dialogs().messages, std::vector<std::string>{" Open File "});

@@ -149,7 +149,6 @@ TEST_F(Menus, StateMachineTable) {
   };
 
   TControl* captured = nullptr;  // by the way into the row's state
-  TPointF capturedAt;
   TNotifyEvent ownClick, ownLeave;
   auto capture = [&](TControl* c, TPointF at) {
     ownClick = c->OnClick;
@@ -157,7 +156,6 @@ TEST_F(Menus, StateMachineTable) {
     MoveTo(at);
     Tick();
     captured = c;
-    capturedAt = at;
   };
   auto reach = [&](S s) {
     captured = nullptr;
@@ -186,7 +184,7 @@ TEST_F(Menus, StateMachineTable) {
       case E::LeaveCaptured:
         return MoveTo(*bar->lblHelp);
       case E::ClickOnCaptured:
-        return Click(capturedAt);
+        return ClickStill();  // the tick found it at rest
     }
   };
   auto panelsShown = [&] {
@@ -230,9 +228,11 @@ TEST_F(Menus, OpenCopyFromEndToEnd) {
   TRectangle* open = bar->rect_ITEM_FileOpen;
   TRectangle* copy = bar->rect_ITEM_OpenCopy;
 
-  // 1. A press on 文件 opens its panel under the label and marks its openers.
-  long long paints = form->InvalidateCount();
-  Click(*bar->lblFile);
+  // 1. A press on 文件 opens its panel under the label and marks its openers,
+  // and repaints the whole window.
+  Press(*bar->lblFile);
+  EXPECT_TRUE(LastRepaintCoversTheWindow());
+  Release(At(*bar->lblFile));
   EXPECT_TRUE(probe->MenuShown());
   EXPECT_TRUE(bar->tmrMenu->Enabled());
   EXPECT_EQ(bar->rect_SMBG_File->Parent(), bar->lblFile);
@@ -242,7 +242,6 @@ TEST_F(Menus, OpenCopyFromEndToEnd) {
   EXPECT_EQ(Arrows(*bar->rect_ITEM_FileNew), 1);
   EXPECT_EQ(Arrows(*bar->rect_ITEM_FileSave), 0);
   EXPECT_EQ(Arrows(*bar->rect_ITEM_FileExit), 0);
-  EXPECT_GT(form->InvalidateCount(), paints);
 
   // 2. Entering 打开 highlights it and opens its panel to its right.
   MoveTo(*open);
@@ -285,6 +284,7 @@ TEST_F(Menus, OpenCopyFromEndToEnd) {
   EXPECT_FALSE(Highlighted(*copy));  // the item's own leave gave it the standard look
   EXPECT_EQ(copy->Fill().Kind(), TBrushKind::None);
   EXPECT_GT(form->InvalidateCount(), paintsAfterOwnClick);
+  EXPECT_TRUE(LastRepaintCoversTheWindow());
   EXPECT_EQ(probe->StyleN(), "submenusitemtyle");
 }
 
@@ -394,9 +394,9 @@ TEST_F(Menus, SiblingPanelsGiveWayAndDeeperOnesReturnWithTheirParent) {
 
 TEST_F(Menus, HidingAllPanelsRepaintsEvenWhenNoneIsShown) {
   probe->SetStyleN("");
-  const long long before = form->InvalidateCount();
+  form->InvalidateRect({0, 0, 1, 1});
   probe->HideAll();
-  EXPECT_GT(form->InvalidateCount(), before);
+  EXPECT_TRUE(LastRepaintCoversTheWindow());
   EXPECT_EQ(probe->StyleN(), "submenusitemtyle");
   EXPECT_EQ(probe->Bar()->Parent(), nullptr);
 }
@@ -593,10 +593,9 @@ TEST_F(Menus, ARepaintFollowsAFailingPassedOnHandler) {
   MoveTo(*form->btn1);
   Tick();
   ASSERT_EQ(probe->Captured(), form->btn1);
-  const long long before = form->InvalidateCount();
-  Click(*form->btn1);
+  ClickStill();
   EXPECT_EQ(test::TakeUnhandledErrors(), std::vector<std::string>{"handler failed"});
-  EXPECT_GT(form->InvalidateCount(), before);
+  EXPECT_TRUE(LastRepaintCoversTheWindow());
   EXPECT_FALSE(probe->MenuShown());
   EXPECT_FALSE(bar->rect_SMBG_File->Visible());
   EXPECT_EQ(form->btn1->OnClick, TNotifyEvent(&own, &TRecorder::Throw));
