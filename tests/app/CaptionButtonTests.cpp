@@ -43,9 +43,24 @@ TEST_F(CaptionButtons, StyleHandlerDressesTheButtonsAndRunsAgainOnEveryRestyle) 
   ASSERT_EQ(form->WindowState(), TWindowState::wsMaximized);
   ASSERT_EQ(bar->lblMaxBtn->Text(), "2");
   bar->lblCloseBtn->OnClick = nullptr;
+  // Every step of the handler shows: the buttons start the restyle far from
+  // how it leaves them.
+  for (TLabel* b : {bar->lblMinBtn, bar->lblMaxBtn, bar->lblCloseBtn}) {
+    b->SetStyledSettings(TStyledSettings::Of(TStyledSettings::Family | TStyledSettings::Size));
+    b->TextSettings().SetFamily("Sans");
+    b->TextSettings().SetSize(9);
+    b->TextSettings().SetHorzAlign(TTextAlign::Leading);
+    b->SetAutoSize(true);
+    b->SetWidth(50);
+    b->SetText("x");
+    b->OnMouseEnter = nullptr;
+    b->OnMouseLeave = nullptr;
+  }
+  bar->lblMaxBtn->OnClick = nullptr;
   form->SetStyleBook(nullptr);
   form->EnsureStyled();
   EXPECT_EQ(form->WindowState(), TWindowState::wsMaximized);
+  ExpectStyled(bar->lblMinBtn, "0");
   ExpectStyled(bar->lblMaxBtn, "1");
   ExpectStyled(bar->lblCloseBtn, "r");
   // The next click restores and keeps "1".

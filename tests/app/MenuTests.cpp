@@ -63,7 +63,16 @@ class Menus : public MainFormTest {
     for (TFmxObject* c : item.Children()) n += dynamic_cast<TText*>(c) != nullptr;
     return n;
   }
-  static bool Highlighted(const TRectangle& item) { return item.Fill().Color() == 0x33708090u; }
+  // An item in the highlight brushes, or in the standard ones (nothing of
+  // its own painted).
+  static bool Highlighted(const TRectangle& item) {
+    return item.Fill().Kind() == TBrushKind::Solid && item.Fill().Color() == 0x33708090u &&
+           item.Stroke().Kind() == TBrushKind::Solid && item.Stroke().Color() == 0x99708090u;
+  }
+  static bool AtRest(const TRectangle& item) {
+    return item.Fill().Kind() == TBrushKind::None && item.Fill().Color() == 0u &&
+           item.Stroke().Kind() == TBrushKind::None && item.Stroke().Color() == 0u;
+  }
   // A point on a panel's border, left of its items.
   static TPointF Border(const TControl& panel) {
     return panel.LocalToAbsolute({1, panel.Height() / 2});
@@ -258,7 +267,7 @@ TEST_F(Menus, OpenCopyFromEndToEnd) {
   // 3. Resting on 打开-复制: the tick captures it and stops.
   MoveTo(*copy);
   EXPECT_TRUE(Highlighted(*copy));
-  EXPECT_FALSE(Highlighted(*open));
+  EXPECT_TRUE(AtRest(*open));
   TRecorder own;
   own.next_leave = copy->OnMouseLeave;
   own.next_click = copy->OnClick;
@@ -281,7 +290,7 @@ TEST_F(Menus, OpenCopyFromEndToEnd) {
   EXPECT_FALSE(bar->tmrMenu->Enabled());
   EXPECT_FALSE(probe->Bar()->Visible());
   for (TRectangle* p : {bar->rect_SMBG_File, sub}) EXPECT_FALSE(p->Visible());
-  EXPECT_FALSE(Highlighted(*copy));  // the item's own leave gave it the standard look
+  EXPECT_TRUE(AtRest(*copy));  // the item's own leave gave it the standard look
   EXPECT_EQ(copy->Fill().Kind(), TBrushKind::None);
   EXPECT_GT(form->InvalidateCount(), paintsAfterOwnClick);
   EXPECT_TRUE(LastRepaintCoversTheWindow());
@@ -307,9 +316,11 @@ TEST_F(Menus, ArrowMarkersAreMadeOnceWhenTheirPanelShows) {
   EXPECT_EQ(arrow->Width(), arrow->Height());
   EXPECT_EQ(arrow->BoundsRect().Right, open->Width() - 3);
   EXPECT_EQ(bar->lblFileOpen->BoundsRect().Right, arrow->Position().X());
-  // Showing the panel again makes no second marker.
+  // Showing the panel again makes no second marker; it shows the one there.
+  arrow->SetVisible(false);
   Click(*bar->lblFile);
   Click(*bar->lblFile);
+  EXPECT_TRUE(arrow->Visible());
   EXPECT_EQ(Arrows(*open), 1);
   EXPECT_EQ(open->Children().back(), arrow);
   // Items of panels never shown have none yet.
@@ -317,6 +328,11 @@ TEST_F(Menus, ArrowMarkersAreMadeOnceWhenTheirPanelShows) {
   // The press over the item still reaches the item, not the marker.
   MoveTo(At(*arrow));
   EXPECT_EQ(form->GetHovered(), open);
+  // A panel that entering its label shows gets its markers as well.
+  Recreate();
+  Click(*bar->lblEdit);
+  MoveTo(*bar->lblFile);
+  EXPECT_EQ(Arrows(*bar->rect_ITEM_FileNew), 1);
 }
 
 TEST_F(Menus, PanelsFollowThePointerAcrossTheLabelsOnlyWhileOpen) {
@@ -329,6 +345,7 @@ TEST_F(Menus, PanelsFollowThePointerAcrossTheLabelsOnlyWhileOpen) {
   EXPECT_FALSE(bar->rect_SMBG_Help->Visible());
   MoveTo(Background());
   EXPECT_FALSE(probe->Bar()->Visible());
+  EXPECT_TRUE(probe->MouseLeft());
 
   // Open: each label entered shows its own panel, every other one hidden.
   Click(*bar->lblFile);
@@ -382,7 +399,7 @@ TEST_F(Menus, SiblingPanelsGiveWayAndDeeperOnesReturnWithTheirParent) {
   EXPECT_TRUE(bar->rect_SMBG_FileOpen->Visible());
   EXPECT_FALSE(bar->rect_SMBG_FileNew->Visible());
   EXPECT_TRUE(cutAbout->Visible());
-  EXPECT_FALSE(Highlighted(*bar->rect_ITEM_FileNew));
+  EXPECT_TRUE(AtRest(*bar->rect_ITEM_FileNew));
 
   // Hiding everything hides moved panels too and leaves them where they are.
   probe->HideAll();
@@ -428,7 +445,7 @@ TEST_F(Menus, ALeafClickRaisedWithoutAPressIsCapturedHiddenThenReleased) {
   EXPECT_EQ(probe->Captured(), save);
   EXPECT_FALSE(bar->tmrMenu->Enabled());
   MoveTo(Background());
-  EXPECT_FALSE(Highlighted(*save));
+  EXPECT_TRUE(AtRest(*save));
   EXPECT_EQ(save->OnClick, probe->ItemClick());
   EXPECT_EQ(save->OnMouseLeave, probe->MenuLeave());
   EXPECT_FALSE(bar->tmrMenu->Enabled());
@@ -482,7 +499,7 @@ TEST_F(Menus, AQuickClickIsRoutedAsAfterATick) {
       {"caption button", [&] { return At(*bar->lblMinBtn); }, true,
        [&] { EXPECT_EQ(form->WindowState(), TWindowState::wsMinimized); }},
       {"leaf item", [&] { return At(*bar->rect_ITEM_FileSave); }, true,
-       [&] { EXPECT_FALSE(Highlighted(*bar->rect_ITEM_FileSave)); }},
+       [&] { EXPECT_TRUE(AtRest(*bar->rect_ITEM_FileSave)); }},
       {"background", [&] { return Background(); }, true, [] {}},
       {"opener item", [&] { return At(*bar->rect_ITEM_FileOpen); }, false,
        [&] { EXPECT_TRUE(bar->rect_SMBG_FileOpen->Visible()); }},
@@ -569,7 +586,7 @@ TEST_F(Menus, LeavingCapturedControls) {
   ASSERT_EQ(probe->Captured(), exit);
   probe->SetMouseLeft(false);
   MoveTo(Border(*bar->rect_SMBG_File));
-  EXPECT_FALSE(Highlighted(*exit));
+  EXPECT_TRUE(AtRest(*exit));
   EXPECT_EQ(exit->Fill().Kind(), TBrushKind::None);
   EXPECT_EQ(exit->OnClick, probe->ItemClick());
   EXPECT_EQ(exit->OnMouseLeave, probe->MenuLeave());

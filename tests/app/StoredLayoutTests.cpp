@@ -419,4 +419,40 @@ TEST_F(StoredLayout, TitleBarAsReadAndConstructed) {
   EXPECT_EQ(bar->ComponentCount(), static_cast<int>(kTitleBar.size()));
 }
 
+// The host's entries for the frame: the frame's own stored value, which a
+// frame outside the host keeps, and the host's, which the window shows.
+TEST_F(StoredLayout, HostEntriesOverTheFramesOwn) {
+  const struct {
+    const char* name;
+    const char* key;
+    const char* own;
+    const char* hosted;
+  } entries[] = {
+      {"rectTitleBarBG", "w", "1044", "860"},
+      {"layTitleBar", "w", "1044", "860"},
+      {"layMenuUserImage", "w", "1044", "860"},
+      {"layMenuBar", "w", "980", "796"},
+      {"layMinMaxCloseBar", "w", "1044", "860"},
+      {"lblTitleText", "w", "1044", "860"},
+      {"lblCloseBtn", "x", "1012", "828"},
+      {"lblMaxBtn", "x", "980", "796"},
+      {"lblMinBtn", "x", "948", "764"},
+      {"btnTest", "x", "856", "672"},
+      {"edtTest", "x", "714", "530"},
+      {"rectTitleBarSeparateBar", "w", "1044", "860"},
+      {"imgNewCopy", "bitmap", "icons/28/add-folder-to-archive.png",
+       "icons/28/add-files-to-archive.png"},
+      {"imgNewCut", "bitmap", "icons/28/preferences.png", "icons/28/tools-check-spelling.png"},
+      {"imgNewDel", "bitmap", "icons/28/color-line.png", "icons/28/system-run.png"},
+      {"imgOpenCut", "bitmap", "", ""},
+  };
+  TComponent owner;
+  auto* alone = new TfraTitleBar(&owner);
+  for (const auto& e : entries) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(ValuesOf(*alone->FindComponent(e.name)).at(e.key), e.own) << e.key;
+    EXPECT_EQ(ValuesOf(*bar->FindComponent(e.name)).at(e.key), e.hosted) << e.key;
+  }
+}
+
 }  // namespace
