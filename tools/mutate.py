@@ -251,7 +251,8 @@ def main():
     ap.add_argument("--list", action="store_true")
     args = ap.parse_args()
 
-    chosen = [m for m in MUTATIONS if not args.only or m[0] in args.only]
+    by_id = {m[0]: m for m in MUTATIONS}
+    chosen = [by_id[i] for i in args.only if i in by_id] if args.only else MUTATIONS
     if args.list:
         for m in chosen:
             print("%s  %-28s %s" % (m[0], m[1], m[4]))
