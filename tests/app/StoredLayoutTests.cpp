@@ -440,11 +440,24 @@ TEST_F(StoredLayout, HostEntriesOverTheFramesOwn) {
       {"btnTest", "x", "856", "672"},
       {"edtTest", "x", "714", "530"},
       {"rectTitleBarSeparateBar", "w", "1044", "860"},
+      // Every icon's picture is stored again by the host; three differ.
+      {"imgFileOpen", "bitmap", "icons/80/document-open.png", "icons/80/document-open.png"},
+      {"imgFileNew", "bitmap", "icons/28/folder-new.png", "icons/28/folder-new.png"},
+      {"imgFileSave", "bitmap", "icons/28/document-save.png", "icons/28/document-save.png"},
+      {"imgFileExit", "bitmap", "icons/28/visualization.png", "icons/28/visualization.png"},
+      {"imgEditCopy", "bitmap", "icons/28/color-picker.png", "icons/28/color-picker.png"},
+      {"imgEditCut", "bitmap", "icons/28/session-logout.png", "icons/28/session-logout.png"},
+      {"imgSelAll", "bitmap", "icons/28/help-faq.png", "icons/28/help-faq.png"},
+      {"imgAbout", "bitmap", "icons/28/bell.png", "icons/28/bell.png"},
+      {"imgOpenCopy", "bitmap", "icons/28/go-next.png", "icons/28/go-next.png"},
+      {"imgOpenCut", "bitmap", "", ""},
+      {"imgOpenDel", "bitmap", "icons/28/application-exit.png", "icons/28/application-exit.png"},
       {"imgNewCopy", "bitmap", "icons/28/add-folder-to-archive.png",
        "icons/28/add-files-to-archive.png"},
       {"imgNewCut", "bitmap", "icons/28/preferences.png", "icons/28/tools-check-spelling.png"},
       {"imgNewDel", "bitmap", "icons/28/color-line.png", "icons/28/system-run.png"},
-      {"imgOpenCut", "bitmap", "", ""},
+      {"imgCutAbout", "bitmap", "icons/28/bookmark-new.png", "icons/28/bookmark-new.png"},
+      {"imgDelAbout", "bitmap", "icons/28/contact-new.png", "icons/28/contact-new.png"},
   };
   TComponent owner;
   auto* alone = new TfraTitleBar(&owner);
