@@ -585,6 +585,10 @@ void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host) {
   }();
   (void)installed;
   Windows()[&window] = &host;
+  // Asking makes Qt set up its bridge to the accessibility bus, as a widget
+  // application does on its first event; the bridge itself turns on only
+  // when the session has a screen reader.
+  (void)QAccessible::isActive();
 }
 
 void UnregisterAccessibleWindow(QWindow& window) {
@@ -593,6 +597,10 @@ void UnregisterAccessibleWindow(QWindow& window) {
 
 void SetAccessibilityEventSink(TAccessibilityEventSink sink) {
   eventSink = sink;
+}
+
+QAccessibleInterface* AccessibleRootOf(QWindow& window) {
+  return FormOf(&window) ? QAccessible::queryAccessibleInterface(&window) : nullptr;
 }
 
 QAccessibleInterface* AccessibleInterfaceOf(TControl& control) {

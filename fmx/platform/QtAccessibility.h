@@ -25,6 +25,10 @@ namespace fmx::platform {
 void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host);
 void UnregisterAccessibleWindow(QWindow& window);
 
+// What a form's window answers for QWindow::accessibleRoot: Qt lists a
+// window under the application only when that returns its interface.
+QAccessibleInterface* AccessibleRootOf(QWindow& window);
+
 // Change events go to Qt only while a screen reader listens (Qt's
 // accessibility is active). Tests on a platform without an accessibility
 // bridge (offscreen), where Qt is never active, take them here instead;

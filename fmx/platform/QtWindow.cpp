@@ -159,6 +159,11 @@ class TRasterWindow final : public QRasterWindow {
 
   // The form is going away: no more calls reach it.
   void Detach() { host_ = nullptr; }
+
+  // The form's controls, for screen readers (QtAccessibility.h).
+  QAccessibleInterface* accessibleRoot() const override {
+    return AccessibleRootOf(*const_cast<TRasterWindow*>(this));
+  }
   bool Busy() const { return depth_ > 0; }
 
   bool BeginSystemMove() {

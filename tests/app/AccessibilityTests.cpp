@@ -455,7 +455,12 @@ TEST_F(AccessibilityBridge, WindowShowsTheFormsTreeWithQtRolesAndActions) {
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), QString::fromStdString(form->Caption()));
   EXPECT_EQ(window->childCount(), static_cast<int>(AccessibleChildren(*form).size()));
-  EXPECT_EQ(window->parent(), QAccessible::queryAccessibleInterface(qApp));
+  // The application lists the window (what a screen reader starts from).
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  EXPECT_EQ(window->parent(), application);
+  bool listed = false;
+  for (int i = 0; i < application->childCount(); ++i) listed |= application->child(i) == window;
+  EXPECT_TRUE(listed);
 
   QAccessibleInterface* close = Find(window, QAccessible::Button, "Close");
   ASSERT_NE(close, nullptr);
