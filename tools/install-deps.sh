@@ -9,6 +9,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core
   xvfb openbox xdotool x11-utils x11-apps imagemagick
   xfwm4 dbus-daemon weston qt6-wayland
+  at-spi2-core python3-pyatspi dbus-x11
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,151 @@
+"""The program as a screen reader sees it: its accessible tree read from a
+real AT-SPI bus with pyatspi, and actions done through that bus.
+
+The class brings its own D-Bus session and AT-SPI bus (at-spi-bus-launcher,
+which starts the registry) and ends exactly those processes; the program gets
+that session and Qt's switch that keeps its accessibility bridge on.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from harness import PROCESSES, Unavailable, X11Server, _base_env, need, run, wait_until
+from window import FILE_PANEL_PROBE, WindowScenario
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROBE = os.path.join(HERE, "atspi_probe.py")
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# The system's Python, which has the pyatspi bindings (the harness may run
+# under another).
+PYTHON = "/usr/bin/python3"
+
+
+def _check_tools():
+    need("dbus-daemon")
+    if not os.access(LAUNCHER, os.X_OK):
+        raise Unavailable(f"not installed: {LAUNCHER} (at-spi2-core)")
+    if not os.access(PYTHON, os.X_OK) or subprocess.run(
+            [PYTHON, "-c", "import pyatspi"], capture_output=True).returncode != 0:
+        raise Unavailable("not installed: pyatspi (python3-pyatspi)")
+
+
+class ScreenReaderServer(X11Server):
+    """Xvfb and openbox, plus a D-Bus session and the AT-SPI bus on it."""
+
+    def __init__(self):
+        super().__init__("openbox")
+        self.bus_dir = None
+        self.address = None
+
+    def start(self, logs):
+        _check_tools()
+        super().start(logs)
+        self.bus_dir = tempfile.mkdtemp(prefix="velmora-e2e-bus-")
+        self.address = f"unix:path={os.path.join(self.bus_dir, 'session')}"
+        env = self.bus_env()
+        self.bus = PROCESSES.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                    f"--address={self.address}"], env, os.path.join(logs, "dbus.log"))
+        wait_until(lambda: os.path.exists(os.path.join(self.bus_dir, "session")), "the session bus")
+        self.launcher = PROCESSES.start([LAUNCHER, "--launch-immediately"], env,
+                                        os.path.join(logs, "at-spi-bus-launcher.log"))
+        # Ready once a reader can list the desktop's applications.
+        wait_until(lambda: self._desktop_readable(), "the AT-SPI bus and registry")
+
+    def _desktop_readable(self):
+        done = subprocess.run([PYTHON, "-c", "import pyatspi; pyatspi.Registry.getDesktop(0).childCount"],
+                              env=self.bus_env(), capture_output=True, timeout=10)
+        return done.returncode == 0
+
+    def bus_env(self):
+        env = _base_env()
+        env.update(self.env)
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        return env
+
+    def app_env(self):
+        env = super().app_env()
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        # Qt turns its bridge on only when the session says a screen reader
+        # runs; none does here, the probe reads in its place.
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        return env
+
+    def stop(self):
+        for name in ("launcher", "bus"):
+            proc = getattr(self, name, None)
+            if proc is not None:
+                PROCESSES.stop(proc)
+        super().stop()
+        if self.bus_dir:
+            shutil.rmtree(self.bus_dir, ignore_errors=True)
+
+    def probe(self, *args):
+        out = run([PYTHON, PROBE, *map(str, args)], self.bus_env(), timeout=30)
+        result = json.loads(out)
+        if isinstance(result, dict) and "error" in result:
+            raise AssertionError(result["error"])
+        return result
+
+
+def walk(node):
+    yield node
+    for child in node["children"]:
+        yield from walk(child)
+
+
+def find(tree, role, name=None):
+    for node in walk(tree):
+        if node["role"] == role and (name is None or node["name"] == name):
+            return node
+    raise AssertionError(f"no {role}" + (f" named {name!r}" if name is not None else "") + " in the tree")
+
+
+class ScreenReader(WindowScenario):
+    server_factory = staticmethod(ScreenReaderServer)
+
+    def tree(self, app):
+        return self.server.probe("tree", app.pid)
+
+    def test_reads_the_window_opens_a_menu_and_closes_the_program(self):
+        app = self.start_app()
+
+        def frame_with_children():
+            tree = self.tree(app)
+            frames = [c for c in tree["children"] if c["role"] == "frame"]
+            if not frames:
+                raise AssertionError(f"the application shows {[c['role'] for c in tree['children']]}")
+            if not frames[0]["children"]:
+                raise AssertionError("the frame has no children")
+            return tree
+        tree = wait_until(frame_with_children, "the program's frame on the AT-SPI bus")
+
+        for name in ("Minimize", "Maximize", "Close"):
+            button = find(tree, "push button", name)
+            self.assertIn("Press", button["actions"], f"{name}'s actions")
+        bar = find(tree, "menu bar")
+        self.assertEqual([c["name"] for c in bar["children"]], ["文件", "编辑", "帮助"])
+        self.assertEqual({c["role"] for c in bar["children"]}, {"menu item"})
+        file_menu = find(bar, "menu item", "文件")
+        self.assertEqual(file_menu["actions"], ["Press", "ShowMenu"])
+        popup = find(file_menu, "popup menu", "文件")
+        self.assertNotIn("showing", popup["states"], "the File menu before it opens")
+
+        self.assertEqual(self.server.probe("do", app.pid, "menu item", "文件", "ShowMenu"), {"done": True})
+
+        def panel_showing():
+            popup = find(find(self.tree(app), "menu item", "文件"), "popup menu", "文件")
+            if "showing" not in popup["states"]:
+                raise AssertionError(f"popup states {popup['states']}")
+            return popup
+        popup = wait_until(panel_showing, "the File menu to show after ShowMenu")
+        self.assertEqual([c["name"] for c in popup["children"]], ["打开", "新建", "保存", "退出"])
+        self.park(app)
+        self.wait_menu(app, FILE_PANEL_PROBE, True, "the File panel on the screen")
+        self.save_screenshot("file-menu-opened-by-accessibility")
+
+        self.assertEqual(self.server.probe("do", app.pid, "push button", "Close", "Press"), {"done": True})
+        self.assertEqual(app.wait_exit(), 0, "exit code after Press on Close")
