@@ -91,7 +91,16 @@ class X11Checks:
         x, y, w, h = app.geometry()
         sx, sy = self.point(app, STRIP)
         self.server.drag(sx, sy, 150, 90)
-        self.wait_geometry(app, (x + 150, y + 90, w, h), "the window to move by the drag's offset (150, 90)")
+        # The drag works in whole device-independent pixels: at a scale of 2 a
+        # window placed on an odd device pixel lands one pixel off.
+        slack = self.scale - 1
+
+        def moved():
+            nx, ny, nw, nh = app.geometry()
+            if (nw, nh) == (w, h) and abs(nx - x - 150) <= slack and abs(ny - y - 90) <= slack:
+                return True
+            raise AssertionError(f"geometry {(nx, ny, nw, nh)}, was {(x, y, w, h)}")
+        wait_until(moved, "the window to move by the drag's offset (150, 90)")
 
     def test_menus_open_and_close_on_a_leaf(self):
         app = self.start_app()
@@ -164,12 +173,18 @@ class Openbox(X11Checks, WindowScenario):
         self.assertEqual(app.wait_exit(), 0)
 
     # ------------------------------------------------------------ behaviours still being built
-    @pending("a double-click at rest right after a maximize by the glyph goes to the glyph that was there")
     def test_double_click_at_rest_after_maximizing_by_glyph_restores(self):
         app = self.start_app()
+        # At the top of the screen, the glyph's place is on the strip once maximized.
+        self.server.xdotool("windowmove", app.window, 100, 0)
+        x, y, w, h = app.geometry()
+        self.wait_geometry(app, (100, 0, w, h), "the window to move to the top of the screen")
         before = app.geometry()
         self.click(app, MAX_GLYPH)
         self.wait_maximized(app)
+        # Longer than the double-click interval, so that the glyph's click
+        # does not pair with the next one.
+        time.sleep(0.6)
         # The pointer has not moved: it now rests on the bare strip.
         self.server.xdotool("click", "--repeat", 2, "--delay", 80, 1)
         self.wait_geometry(app, before, "the double-click to restore the window")
