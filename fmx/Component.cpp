@@ -8,6 +8,22 @@ TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(this);
 }
 
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+  // The whole object's storage, found while its dynamic type is still known.
+  void* storage = dynamic_cast<void*>(component);
+  component->destroying_ = true;
+  component->~TComponent();
+  ::operator delete(storage);
+}
+
+void* TComponent::operator new(std::size_t size) {
+  return ::operator new(size);
+}
+
+void TComponent::operator delete(void* storage) {
+  ::operator delete(storage);
+}
+
 TComponent::~TComponent() {
   destroying_ = true;
   // Owned components go first, newest first, so that a later component that

@@ -9,9 +9,11 @@
 // btn1Click` and fill `btn1` with the component of that name.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +27,16 @@ class TComponent : public TObject {
  public:
   explicit TComponent(TComponent* owner = nullptr);
   ~TComponent() override;
+
+  // `delete` on a component marks it as destroying before the first
+  // (most derived) destructor runs, so that everything a derived destructor
+  // sets off (a child leaving, a re-align, a repaint) already sees
+  // IsDestroying(). A component that is not on the heap is marked when
+  // ~TComponent starts.
+  static void operator delete(TComponent* component, std::destroying_delete_t);
+  // The usual pair, for the storage of a component whose constructor threw.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* storage);
 
   // ---- identity
   const std::string& Name() const { return name_; }

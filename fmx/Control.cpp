@@ -12,9 +12,11 @@ namespace fmx {
 TControl::TControl(TComponent* owner) : TFmxObject(owner) {
   position_.OnChange = [this] {
     if (align_ != TAlignLayout::None) return;  // aligned controls are placed by the parent
+    PlaceChanged();
     Repaint();
   };
   scale_.OnChange = [this] {
+    PlaceChanged();
     Repaint();
     ChildAlignChanged();
   };
@@ -27,7 +29,9 @@ TControl::~TControl() {
   // Leave the tree while this object is still a whole TControl, so the parent
   // can re-align and repaint without touching a half-destroyed child.
   if (Parent()) {
-    Repaint();
+    // IsDestroying() holds already and stops Repaint; the area this control
+    // leaves must still be painted over.
+    if (visible_) InvalidateArea();
     SetParent(nullptr);
   }
 }
@@ -47,8 +51,14 @@ void TControl::SetBounds(float x, float y, float w, float h) {
   position_.OnChange = std::move(hook);
   width_ = w;
   height_ = h;
+  PlaceChanged();
   if (resized) SizeChanged();
   Repaint();
+}
+
+void TControl::PlaceChanged() {
+  // What lies under a resting pointer may have changed.
+  if (TCustomForm* form = Form()) form->ControlGeometryChanged();
 }
 
 void TControl::SizeChanged() {
@@ -209,6 +219,10 @@ TCustomForm* TControl::Form() const { return dynamic_cast<TCustomForm*>(Root());
 
 void TControl::Repaint() {
   if (!visible_ || IsDestroying()) return;
+  InvalidateArea();
+}
+
+void TControl::InvalidateArea() {
   TCustomForm* form = Form();
   if (!form) return;
   float extent = 0;

@@ -199,6 +199,8 @@ class TControl : public TFmxObject {
 
  private:
   void SizeChanged();
+  void PlaceChanged();
+  void InvalidateArea();
   void ApplyTriggersIn(TFmxObject& node, const std::string& property, bool inLook);
 
   TPosition position_;

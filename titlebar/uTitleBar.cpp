@@ -221,6 +221,15 @@ TfraTitleBar::~TfraTitleBar() {
   f_子菜单标准背景颜色.reset();
   f_子菜单高亮边框颜色.reset();
   f_子菜单标准边框颜色.reset();
+  // A hover capture still in place gives the host's control its own slots
+  // back; slots already put back (or replaced since) stay as they are.
+  if (TControl* captured = f_HoveredControl.Get()) {
+    if (captured->OnClick == TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click))
+      captured->OnClick = f_SavedClickEvent;
+    if (captured->OnMouseLeave ==
+        TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave))
+      captured->OnMouseLeave = f_SavedMouseLeaveEvent;
+  }
 }
 
 void TfraTitleBar::__KF_1_获取子菜单背景和边框线的高亮和标准样式值() {
