@@ -89,14 +89,17 @@ void TCustomForm::SetClientSize(int w, int h) {
   Invalidate();
 }
 
+// The system chooses where the window first appears: Left and Top given
+// before that (the stored layout's) are only remembered, since a position
+// passed to the window would reach the window manager as one the user chose.
 void TCustomForm::SetLeft(int l) {
   left_ = l;
-  window_->SetPosition(left_, top_);
+  if (shown_) window_->SetPosition(left_, top_);
 }
 
 void TCustomForm::SetTop(int t) {
   top_ = t;
-  window_->SetPosition(left_, top_);
+  if (shown_) window_->SetPosition(left_, top_);
 }
 
 void TCustomForm::SetWindowState(TWindowState s) {
@@ -110,6 +113,7 @@ void TCustomForm::Show() {
   closed_ = false;
   window_->SetBorderless(borderStyle_ == TFmxFormBorderStyle::None);
   window_->Show();
+  shown_ = true;
   if (windowState_ != TWindowState::wsNormal) window_->SetWindowState(windowState_);
 }
 
@@ -188,37 +192,65 @@ void TCustomForm::UpdateHover(TPointF p) {
   SetHovered(mouseInside_ ? ObjectAtPoint(p) : nullptr);
 }
 
-void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
-  mousePos_ = {x, y};
+void TCustomForm::SettlePointer(TPointF p) {
+  mousePos_ = p;
   mouseInside_ = true;
+  pointerOnScreen_ = {p.X + float(windowLeft_), p.Y + float(windowTop_)};
+  hoverStale_ = false;
+  UpdateHover(p);
+}
+
+namespace {
+
+bool Showing(const TControl* c) {
+  for (; c; c = c->ParentControl())
+    if (!c->Visible()) return false;
+  return true;
+}
+
+}  // namespace
+
+void TCustomForm::ResettleHover() {
+  if (!hoverStale_) return;
+  hoverStale_ = false;
+  // A capture freezes the hover until the release; a control hidden under
+  // the resting pointer stays hovered until the pointer itself does
+  // something.
+  if (!mouseInside_ || captured_) return;
+  if (TControl* h = hovered_.Get(); h && !Showing(h)) return;
+  UpdateHover(mousePos_);
+  RefreshCursor();
+}
+
+void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
   if (TControl* c = captured_.Get()) {
+    SettlePointer({x, y});
     Trace("move", mousePos_, c);
     TPointF local = c->AbsoluteToLocal(mousePos_);
     Call([&] { c->DoMouseMove(shift, local.X, local.Y); });
     RefreshCursor();
     return;
   }
-  UpdateHover(mousePos_);
+  SettlePointer({x, y});
   Trace("move", mousePos_, hovered_.Get());
   if (TControl* h = hovered_.Get()) {
     TPointF local = h->AbsoluteToLocal(mousePos_);
     Call([&] { h->DoMouseMove(shift, local.X, local.Y); });
   }
+  ResettleHover();
   RefreshCursor();
 }
 
-void TCustomForm::MovePointer(TPointF p) {
-  // Hover follows the pointer only when it has moved: a control hidden under
-  // a resting pointer stays the hovered one.
-  bool moved = !mouseInside_ || p != mousePos_;
-  mousePos_ = p;
-  mouseInside_ = true;
-  if (moved) UpdateHover(p);
+TControl* TCustomForm::PointerTarget() const {
+  return captured_ ? captured_.Get() : ObjectAtPoint(mousePos_);
 }
 
-void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick) {
-  MovePointer({x, y});
-  TWeak<TControl> target(captured_ ? captured_.Get() : hovered_.Get());
+void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y,
+                            bool doubleClick) {
+  // The press settles the hover at its own point first (leave before enter),
+  // then goes to what lies under that point now.
+  SettlePointer({x, y});
+  TWeak<TControl> target(PointerTarget());
   Trace(doubleClick ? "dblclk" : "down", mousePos_, target.Get());
   if (!target) {
     pressed_.Reset();
@@ -241,6 +273,7 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
   // AutoCapture is read after the handler: it may have just switched it on.
   if (target && target->AutoCapture()) SetCaptured(target.Get());
   if (doubleClick && target) Call([&] { target->DoDblClick(); });
+  ResettleHover();
 }
 
 void TCustomForm::AddPressObserver(const TNotifyEvent& observer) {
@@ -255,12 +288,15 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
   TWeak<TControl> target;
   bool wasCaptured = static_cast<bool>(captured_);
   if (wasCaptured) {
-    mousePos_ = {x, y};
     target = captured_.Get();
     ReleaseCapture();
+    // The hover was frozen while the capture held; it settles after the
+    // release's handlers.
+    mousePos_ = {x, y};
+    pointerOnScreen_ = {x + float(windowLeft_), y + float(windowTop_)};
   } else {
-    MovePointer({x, y});
-    target = hovered_.Get();
+    SettlePointer({x, y});
+    target = PointerTarget();
   }
   Trace("up", mousePos_, target.Get());
   TWeak<TControl> pressed = pressed_;
@@ -273,8 +309,8 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
     if (target && pressed.Get() == target.Get() && inside && button == TMouseButton::mbLeft)
       Call([&] { target->DoClick(); });
   }
-  // The hover was frozen while the capture held; settle it now.
   if (wasCaptured) UpdateHover(mousePos_);
+  ResettleHover();
   RefreshCursor();
 }
 
@@ -414,14 +450,33 @@ void TCustomForm::HostResized(int w, int h) {
   Call([&] { Realign(); });
   Call([&] { OnResize(this); });
   Invalidate();
+  ResettleHover();
 }
 
 void TCustomForm::HostMoved(int left, int top) {
   left_ = left;
   top_ = top;
+  // The pointer stays where it is on the screen: in client coordinates it
+  // moved the other way.
+  windowLeft_ = left;
+  windowTop_ = top;
+  TPointF p{pointerOnScreen_.X - float(left), pointerOnScreen_.Y - float(top)};
+  if (mouseInside_ && p != mousePos_) {
+    mousePos_ = p;
+    hoverStale_ = true;
+  }
+  ResettleHover();
 }
 
-void TCustomForm::HostWindowStateChanged(TWindowState state) { windowState_ = state; }
+void TCustomForm::HostWindowStateChanged(TWindowState state) {
+  windowState_ = state;
+  hoverStale_ = true;
+  ResettleHover();
+}
+
+void TCustomForm::ControlGeometryChanged() {
+  if (mouseInside_) hoverStale_ = true;
+}
 
 void TCustomForm::HostMouseMove(TShiftState shift, float x, float y) { MouseMove(shift, x, y); }
 

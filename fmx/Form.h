@@ -2,9 +2,15 @@
 //
 // Pointer dispatch lives here, in one place. Its guarantees:
 //  * The target of a pointer event is the topmost visible, enabled control
-//    whose HitTest is true under the point (TControl::ObjectAtPoint).
+//    whose HitTest is true under the event's own point
+//    (TControl::ObjectAtPoint), or the control that holds the capture.
 //  * When the control under the pointer changes, the old control's leave
 //    comes before the new control's enter.
+//  * Every move, press, release and double-click first settles the hover at
+//    its point: if the control under it is not the hovered one, the hovered
+//    control's leave and the new control's enter run before the event is
+//    delivered, so a press at rest never goes to a control that has moved
+//    away or been hidden.
 //  * A press is first shown to the press observers (with the target as
 //    sender), then calls the target's OnMouseDown, then consults its
 //    AutoCapture.
@@ -16,8 +22,12 @@
 //  * Slots are read when the event fires. Every callback may hide, move or
 //    destroy controls: the form re-checks its weak references after each.
 //  * GetHovered() keeps reporting a control that was hidden under the pointer
-//    until the pointer moves; the pointer leaving the window raises the leave
-//    and clears it.
+//    until the next pointer event; the pointer leaving the window raises the
+//    leave and clears it.
+//  * When the window moves, resizes or changes state, or a control moves
+//    while the pointer rests on the window, the hover is settled again at the
+//    pointer's place once the current event is done: leave and enter only,
+//    no move. Not while a capture holds, and not away from a hidden control.
 //  * An exception escaping a handler goes to Application.HandleException.
 #pragma once
 
@@ -47,6 +57,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void SetClientWidth(int w) { SetClientSize(w, clientHeight_); }
   void SetClientHeight(int h) { SetClientSize(clientWidth_, h); }
   void SetClientSize(int w, int h);
+  // The window's place on the screen. Until the window is first shown the
+  // system places it; Left and Top set before then are not applied.
   int Left() const { return left_; }
   int Top() const { return top_; }
   void SetLeft(int l);
@@ -100,6 +112,9 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void FocusNext(bool backward = false);
   TControl* ObjectAtPoint(TPointF p) const;
   TPointF MousePos() const { return mousePos_; }
+  // Called by a control whose place on the form changed: the hover is
+  // settled again at the resting pointer once the current event is done.
+  void ControlGeometryChanged();
   // Shows the cursor of the control under the pointer (or the captured one).
   void RefreshCursor();
 
@@ -150,7 +165,14 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
  private:
   void SetHovered(TControl* c);
   void UpdateHover(TPointF p);
-  void MovePointer(TPointF p);
+  // A pointer event at `p`: records the point and settles the hover there.
+  void SettlePointer(TPointF p);
+  // Runs the hit test again at the resting pointer after the window or a
+  // control moved (enter and leave only, no move).
+  void ResettleHover();
+  // What a press or release at the pointer goes to: the captured control, or
+  // the topmost one under the point.
+  TControl* PointerTarget() const;
 
   std::unique_ptr<platform::IFormWindow> window_;
   std::string caption_;
@@ -161,6 +183,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   int top_ = 0;
   TWindowState windowState_ = TWindowState::wsNormal;
   bool closed_ = false;
+  bool shown_ = false;  // placed by the system: Left and Top apply from now on
 
   TWeak<TStyleBook> styleBook_;
   TWeak<TControl> background_;
@@ -171,6 +194,13 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   std::vector<TNotifyEvent> pressObservers_;
   TPointF mousePos_{-1, -1};
   bool mouseInside_ = false;
+  // Where the pointer was last seen, in screen coordinates, and the window's
+  // origin as the platform last reported it (not as Left/Top were asked for).
+  TPointF pointerOnScreen_{-1, -1};
+  int windowLeft_ = 0;
+  int windowTop_ = 0;
+  // A control moved while the pointer rested on the window.
+  bool hoverStale_ = false;
   long long invalidateCount_ = 0;
   TRectF lastInvalidated_;
   bool aligning_ = false;

@@ -266,7 +266,27 @@ class TRasterWindow final : public QRasterWindow {
                          static_cast<float>(press.pos.y()), false);
   }
 
+  // The form keeps the pointer's place on the screen to know where it rests
+  // after the window moves, so it must know the window's origin before any
+  // pointer event (a window placed by the system may never see a move event).
+  void ReportOrigin() {
+    if (reportedOrigin_ == position()) return;
+    reportedOrigin_ = position();
+    host_->HostMoved(x(), y());
+  }
+
   bool Dispatch(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        ReportOrigin();
+        if (!host_) return true;
+        break;
+      default:
+        break;
+    }
     switch (e->type()) {
       case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(e);
@@ -335,7 +355,10 @@ class TRasterWindow final : public QRasterWindow {
         return true;
       case QEvent::Move:
         QRasterWindow::event(e);
-        if (host_) host_->HostMoved(x(), y());
+        if (host_) {
+          reportedOrigin_ = position();
+          host_->HostMoved(x(), y());
+        }
         return true;
       case QEvent::WindowStateChange:
         QRasterWindow::event(e);
@@ -362,6 +385,7 @@ class TRasterWindow final : public QRasterWindow {
 
   IFormWindowHost* host_;
   std::optional<TPress> pending_;
+  QPoint reportedOrigin_;
   int depth_ = 0;
   // Buttons whose release the window system keeps during a system move.
   Qt::MouseButtons systemMoveButtons_;

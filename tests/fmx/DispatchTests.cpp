@@ -243,3 +243,105 @@ TEST(TestEnvironment, AnErrorThatEscapedAHandlerFailsTheTest) {
       "nobody looked");
   EXPECT_TRUE(test::UnhandledErrors().empty());
 }
+
+// A press, release or double-click at rest goes to what lies under its own
+// point now, not to the control the pointer last moved over; the hover
+// settles there first, leave before enter.
+TEST_F(DispatchTest, PressesAtRestHitTestTheirOwnPoint) {
+  TProbe* under = Add("U", 0, 0, 200, 100);
+  under->SendToBack();
+  const struct {
+    const char* what;
+    std::function<void(DispatchTest&)> change;  // while the pointer rests on A
+    bool doubleClick;
+  } cases[] = {
+      {"A hidden", [](DispatchTest& t) { t.a->SetVisible(false); }, false},
+      {"A moved away", [](DispatchTest& t) { t.a->Position().SetX(120); }, false},
+      {"A disabled", [](DispatchTest& t) { t.a->SetEnabled(false); }, false},
+      {"A hidden, double-click", [](DispatchTest& t) { t.a->SetVisible(false); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    a->SetVisible(true);
+    a->SetEnabled(true);
+    a->Position().SetX(0);
+    Move(10, 10);
+    Take();
+    c.change(*this);
+    Down(10, 10, c.doubleClick);
+    Up(10, 10);
+    TLog expected{"A.leave", "U.enter", "U.down"};
+    if (c.doubleClick) expected.push_back("U.dblclick");
+    expected.insert(expected.end(), {"U.up", "U.click"});
+    EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(form.GetHovered(), under);
+    form.MouseLeave();
+  }
+}
+
+class TMover : public TProbe {
+ public:
+  using TProbe::TProbe;
+  void Away(TObject*) { Position().SetX(Position().X() + 100); }
+  void Hide(TObject*) { SetVisible(false); }
+};
+
+// When what lies under a resting pointer moves, the hover follows once the
+// event that moved it is done: leave and enter, no move. A hidden control
+// keeps the hover, and a capture freezes it until the release.
+TEST_F(DispatchTest, HoverSettlesAgainWhenTheControlUnderTheRestingPointerMoves) {
+  a->SetBounds(0, 50, 50, 50);
+  auto* m = new TMover(&form, log, "M");  // over A
+  m->SetBounds(0, 50, 40, 40);
+  m->SetParent(&form);
+
+  m->OnClick = TNotifyEvent(m, &TMover::Away);
+  Down(10, 60);
+  Up(10, 60);
+  EXPECT_EQ(form.GetHovered(), a);
+  EXPECT_EQ(Take(), (TLog{"M.enter", "M.down", "M.up", "M.leave", "A.enter"}));
+
+  m->Position().SetX(0);
+  Move(10, 60);
+  m->OnClick = TNotifyEvent(m, &TMover::Hide);
+  Down(10, 60);
+  Up(10, 60);
+  EXPECT_EQ(form.GetHovered(), m);
+  EXPECT_EQ(Take(), (TLog{"A.leave", "M.enter", "M.move", "M.down", "M.up"}));
+
+  m->SetVisible(true);
+  m->SetAutoCapture(true);
+  m->OnClick = nullptr;
+  Move(11, 60);
+  Down(11, 60);
+  m->Position().SetX(100);
+  Move(11, 60);
+  EXPECT_EQ(form.GetHovered(), m);  // the capture holds it
+  Up(11, 60);
+  EXPECT_EQ(form.GetHovered(), a);
+  EXPECT_EQ(Take(), (TLog{"M.move", "M.down", "M.move", "M.up", "M.leave", "A.enter"}));
+}
+
+// The window's own changes: a resize that moves an aligned control, and a
+// move of the window under the resting pointer.
+TEST_F(DispatchTest, HoverSettlesAgainWhenTheWindowChanges) {
+  b->SetAlign(TAlignLayout::Right);
+  b->SetWidth(50);
+  form.HostResized(200, 100);
+  Move(160, 10);
+  ASSERT_EQ(form.GetHovered(), b);
+  Take();
+  form.HostResized(300, 100);  // B goes right, away from the pointer
+  EXPECT_EQ(form.GetHovered(), nullptr);
+  EXPECT_EQ(Take(), (TLog{"B.leave"}));
+
+  form.HostResized(200, 100);  // B comes back under the pointer
+  EXPECT_EQ(Take(), (TLog{"B.enter"}));
+
+  Move(10, 10);
+  form.HostMoved(-150, 0);  // the window goes left: the pointer is over B now
+  EXPECT_EQ(form.MousePos(), (TPointF{160, 10}));
+  EXPECT_EQ(form.GetHovered(), b);
+  Move(160, 10);
+  EXPECT_EQ(Take(), (TLog{"B.leave", "A.enter", "A.move", "A.leave", "B.enter", "B.move"}));
+}
