@@ -123,8 +123,9 @@ void SetDialogService(IDialogService* service);  // nullptr restores the platfor
 
 // ---------------------------------------------------------------- application
 
-// Starts the platform (idempotent). Without a display, Qt's offscreen
-// platform is used when QT_QPA_PLATFORM says so.
+// Starts the platform (idempotent). Throws EFmxError when there is no
+// display (neither DISPLAY nor WAYLAND_DISPLAY) and QT_QPA_PLATFORM names no
+// platform either (the tests name Qt's offscreen one).
 void InitializePlatform();
 bool PlatformRunning();
 // Runs the event loop until QuitEventLoop; returns its exit code.

@@ -46,10 +46,14 @@ QString ResourceName(const std::string& path) {
 
 void InitializePlatform() {
   if (QCoreApplication::instance()) return;
-  // Without a display Qt would abort; offscreen lets the program (and the
-  // tests) run anyway.
+  // Without a display Qt would abort with a message about its plugins. A
+  // platform named in QT_QPA_PLATFORM (the tests' offscreen one) is taken as
+  // it stands.
   if (!EnvSet("QT_QPA_PLATFORM") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    throw EFmxError(
+        "no display to show a window on: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) "
+        "is set. Start the program from a graphical session, or set DISPLAY or "
+        "WAYLAND_DISPLAY to a running display server.");
   static int argc = 1;
   static char name[] = "velmora";
   static char* argv[] = {name, nullptr};
