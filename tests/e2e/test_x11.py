@@ -29,9 +29,15 @@ class X11Checks:
         wait_until(app.painted, "the maximized window to be painted")
 
     def wait_geometry(self, app, geometry, what):
+        # The system may place the window on any device pixel; a window moved
+        # by the program sits on the grid of whole device-independent pixels,
+        # so at a scale of 2 it may land one device pixel off.
+        def near(now):
+            return all(abs(a - b) < self.scale for a, b in zip(now, geometry))
+
         def check():
             now = app.geometry()
-            if now == geometry and not {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"} & self.server.net_wm_state(app.window):
+            if near(now) and not {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"} & self.server.net_wm_state(app.window):
                 return True
             raise AssertionError(f"geometry {now}, _NET_WM_STATE {sorted(self.server.net_wm_state(app.window))}")
         wait_until(check, what)
