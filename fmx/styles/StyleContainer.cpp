@@ -136,7 +136,9 @@ std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view by
                        std::to_string(rest.size()) + " follow the index");
 
   size_t objects = 0;
-  for (auto& [name, size] : index) {
+  for (const auto& indexed : index) {
+    const std::string& name = indexed.first;
+    const size_t size = indexed.second;
     TStyleEntry entry;
     entry.Name = name;
     entry.Text = std::string(rest.substr(0, size));
