@@ -1,11 +1,19 @@
 // Velmora: one borderless window with a home-made title bar.
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/uMain.h"
 #include "fmx/Application.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const velmora::TCommandLine command =
+      velmora::ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (command.Finish) return velmora::Answer(command);
+  velmora::ApplyStartOptions(command);
+
   RegisterMainForm();
   try {
     fmx::Application().Initialize();

@@ -1,4 +1,7 @@
-// The program's version, as the build declares it.
+#include "app/version.h"
+
 namespace velmora {
-const char* Version() { return VELMORA_VERSION; }
+const char* Version() {
+  return VELMORA_VERSION;
+}
 }  // namespace velmora

@@ -133,6 +133,10 @@ int RunEventLoop();
 void QuitEventLoop(int code = 0);
 // Handles pending events once (tests and modal loops).
 void ProcessEvents();
+// Ends the process (exit code 0) as soon as the first frame of any window
+// has reached the display server: start-up measurements time exec to that
+// moment from outside.
+void ExitAfterFirstFrame();
 
 // Reads a resource embedded in the program (":/path" or "path"); throws
 // EFmxError if there is none.

@@ -10,8 +10,10 @@
 #include <QPixmap>
 #include <QRasterWindow>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "fmx/Keys.h"
@@ -151,6 +153,17 @@ char32_t KeyChar(const QKeyEvent& e) {
   return chars.front();
 }
 
+bool exitAfterFirstFrame = false;
+
+// Runs once the paint that called it has been flushed to the window: the
+// round trip makes sure the server holds the frame before the process ends.
+void ExitOnceFlushed() {
+  QTimer::singleShot(0, [] {
+    QGuiApplication::sync();
+    std::_Exit(0);
+  });
+}
+
 // ---------------------------------------------------------------- Qt window
 
 class TRasterWindow final : public QRasterWindow {
@@ -209,6 +222,7 @@ class TRasterWindow final : public QRasterWindow {
         canvas,
         TRectF::FromSize(static_cast<float>(dirty.x()), static_cast<float>(dirty.y()),
                          static_cast<float>(dirty.width()), static_cast<float>(dirty.height())));
+    if (exitAfterFirstFrame) ExitOnceFlushed();
   }
 
  private:
@@ -537,6 +551,8 @@ int StartDragDistance() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 10;
   return QGuiApplication::styleHints()->startDragDistance();
 }
+
+void ExitAfterFirstFrame() { exitAfterFirstFrame = true; }
 
 std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host) {
   if (Factory()) return Factory()(host);
