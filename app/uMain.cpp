@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DataFolders.h"
 #include "fmx/StrUtils.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/styles/StyleManager.h"
@@ -60,6 +61,8 @@ void TfrmMain::btn1Click(TObject* /*Sender*/) {
   std::unique_ptr<TOpenDialog> dialog(new TOpenDialog(this));
   dialog->SetFilter("Style Files|*.style");
   dialog->SetInitialDir("C:\\styles\\Fmx");
+  // That folder exists on no system here; the installed samples stand in.
+  dialog->SetFallbackDir(velmora::SampleStylesFolder());
   if (dialog->Execute()) TStyleManager::SetStyleFromFile(dialog->FileName());
 }
 

@@ -11,6 +11,7 @@ bool TOpenDialog::Execute() {
   request.Title = title_;
   request.Filter = filter_;
   request.InitialDir = initialDir_;
+  request.FallbackDir = fallbackDir_;
   std::string chosen = platform::DialogService().OpenFile(request);
   if (chosen.empty()) return false;
   fileName_ = chosen;

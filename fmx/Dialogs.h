@@ -21,6 +21,10 @@ class TOpenDialog : public TComponent {
   // that does.
   const std::string& InitialDir() const { return initialDir_; }
   void SetInitialDir(const std::string& d) { initialDir_ = d; }
+  // Where the dialog starts when InitialDir does not exist here (when this
+  // does not exist either, the user's home folder).
+  const std::string& FallbackDir() const { return fallbackDir_; }
+  void SetFallbackDir(const std::string& d) { fallbackDir_ = d; }
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& t) { title_ = t; }
   // The file chosen by the last confirmed Execute (kept when the user cancels).
@@ -33,6 +37,7 @@ class TOpenDialog : public TComponent {
  private:
   std::string filter_;
   std::string initialDir_;
+  std::string fallbackDir_;
   std::string title_;
   std::string fileName_;
 };

@@ -10,6 +10,8 @@ packages=(
   xvfb openbox xdotool x11-utils x11-apps imagemagick
   xfwm4 dbus-daemon weston qt6-wayland
   at-spi2-core python3-pyatspi dbus-x11
+  libx11-dev libxdamage-dev
+  appstream desktop-file-utils dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,8 @@ namespace fmx::platform {
 std::string FileDialogFilter(const std::string& filter);
 
 // The folder the dialog opens in: `initialDir` when it is an existing
-// folder, otherwise the user's home folder.
-std::string FileDialogFolder(const std::string& initialDir);
+// folder, otherwise `fallbackDir` when that is one, otherwise the user's home
+// folder.
+std::string FileDialogFolder(const std::string& initialDir, const std::string& fallbackDir = {});
 
 }  // namespace fmx::platform

@@ -107,7 +107,8 @@ void SetTimerService(ITimerService* service);
 struct TOpenFileRequest {
   std::string Title;
   std::string Filter;      // "Style Files|*.style"
-  std::string InitialDir;  // may not exist: the service falls back
+  std::string InitialDir;   // may not exist: the service falls back
+  std::string FallbackDir;  // where to start then, if it exists; else home
 };
 
 class IDialogService {

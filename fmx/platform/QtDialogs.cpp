@@ -27,10 +27,12 @@ std::string FileDialogFilter(const std::string& filter) {
   return entries.join(QLatin1String(";;")).toStdString();
 }
 
-std::string FileDialogFolder(const std::string& initialDir) {
-  QString dir = QString::fromStdString(initialDir);
-  if (!dir.isEmpty() && QFileInfo(dir).isDir())
-    return QFileInfo(dir).absoluteFilePath().toStdString();
+std::string FileDialogFolder(const std::string& initialDir, const std::string& fallbackDir) {
+  for (const std::string& candidate : {initialDir, fallbackDir}) {
+    QString dir = QString::fromStdString(candidate);
+    if (!dir.isEmpty() && QFileInfo(dir).isDir())
+      return QFileInfo(dir).absoluteFilePath().toStdString();
+  }
   return QDir::homePath().toStdString();
 }
 
@@ -53,7 +55,7 @@ class TQtDialogService final : public IDialogService {
     QString chosen = QFileDialog::getOpenFileName(
         nullptr,
         QString::fromStdString(request.Title.empty() ? std::string("Open") : request.Title),
-        QString::fromStdString(FileDialogFolder(request.InitialDir)),
+        QString::fromStdString(FileDialogFolder(request.InitialDir, request.FallbackDir)),
         QString::fromStdString(FileDialogFilter(request.Filter)));
     return chosen.toStdString();
   }

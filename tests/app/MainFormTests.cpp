@@ -1,5 +1,6 @@
 // The main window: its layout, its demonstration handlers and style loading.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -102,6 +103,9 @@ TEST_F(MainWindow, StyleFileChosenCancelledOrBroken) {
     ASSERT_EQ(test::Dialogs().requests.size(), 1u);
     EXPECT_EQ(test::Dialogs().requests[0].Filter, "Style Files|*.style");
     EXPECT_EQ(test::Dialogs().requests[0].InitialDir, "C:\\styles\\Fmx");
+    // The Windows folder exists nowhere here: the dialog starts among the samples.
+    EXPECT_TRUE(std::filesystem::exists(
+        std::filesystem::path(test::Dialogs().requests[0].FallbackDir) / "blue.style"));
     EXPECT_EQ(form->StyleBook(), nullptr);     // detached whatever happened
     EXPECT_EQ(form->ComponentCount(), owned);  // the dialog is freed
     EXPECT_EQ(TStyleManager::IsDefaultActive(), !c.loaded);

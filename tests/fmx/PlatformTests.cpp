@@ -479,6 +479,13 @@ TEST(FileDialogTest, FilterPairsAndMissingFolders) {
   auto temp = std::filesystem::temp_directory_path();
   EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder(temp.string())),
             std::filesystem::canonical(temp));
+  // A folder that exists wins over the fallback; a missing one gives way to it.
+  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder(temp.string(), home)),
+            std::filesystem::canonical(temp));
+  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder("C:\\styles\\Fmx", temp.string())),
+            std::filesystem::canonical(temp));
+  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder("C:\\styles\\Fmx", "/no/such/dir")),
+            std::filesystem::path(home));
 }
 
 }  // namespace
