@@ -186,6 +186,12 @@ bool TControl::AbsoluteEnabled() const {
   return true;
 }
 
+bool TControl::AbsoluteVisible() const {
+  for (const TControl* c = this; c; c = c->ParentControl())
+    if (!c->visible_) return false;
+  return true;
+}
+
 void TControl::SetOpacity(float o) {
   o = std::clamp(o, 0.0f, 1.0f);
   if (o == opacity_) return;
@@ -269,6 +275,13 @@ void TControl::SetFocus() {
   if (TCustomForm* form = Form()) form->SetFocused(this);
 }
 
+void TControl::PerformClick() {
+  if (TCustomForm* form = Form())
+    form->PerformClick(*this);
+  else if (AbsoluteVisible() && AbsoluteEnabled())
+    DoClick();
+}
+
 // ====================================================================== input
 
 void TControl::DoMouseDown(TMouseButton button, TShiftState shift, float x, float y) {
@@ -315,6 +328,16 @@ void TControl::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
 
 void TControl::DoKeyUp(int& key, char32_t& keyChar, TShiftState shift) {
   TKeyEvent handler = OnKeyUp;
+  handler(this, key, keyChar, shift);
+}
+
+void TControl::DoPreviewKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
+  TKeyEvent handler = OnPreviewKeyDown;
+  handler(this, key, keyChar, shift);
+}
+
+void TControl::DoPreviewKeyUp(int& key, char32_t& keyChar, TShiftState shift) {
+  TKeyEvent handler = OnPreviewKeyUp;
   handler(this, key, keyChar, shift);
 }
 

@@ -73,6 +73,8 @@ class TControl : public TFmxObject {
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool e);
   bool AbsoluteEnabled() const;
+  // Visible itself and every parent control up to the form.
+  bool AbsoluteVisible() const;
   bool HitTest() const { return hitTest_; }
   void SetHitTest(bool h) { hitTest_ = h; }
   bool Locked() const { return locked_; }
@@ -86,12 +88,22 @@ class TControl : public TFmxObject {
   void SetCursor(TCursor c);
   bool AutoCapture() const { return autoCapture_; }
   void SetAutoCapture(bool a) { autoCapture_ = a; }
+  // Focusable: the control takes the focus from a press on it and, with
+  // TabStop, from Tab and Shift+Tab. Any control may declare it, text or not.
   bool CanFocus() const { return canFocus_; }
   void SetCanFocus(bool c) { canFocus_ = c; }
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int t) { tabOrder_ = t; }
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool t) { tabStop_ = t; }
+  // Whether a press focuses a focusable control. Off, the control takes the
+  // focus from the keyboard only and a press leaves the focus where it is.
+  bool PressFocus() const { return pressFocus_; }
+  void SetPressFocus(bool p) { pressFocus_ = p; }
+  // Key preview: the control sees every key of its form before the focused
+  // control does (DoPreviewKeyDown / DoPreviewKeyUp), wherever the focus is.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool k) { keyPreview_ = k; }
 
   bool IsMouseOver() const { return isMouseOver_; }
   bool IsPressed() const { return isPressed_; }
@@ -111,6 +123,10 @@ class TControl : public TFmxObject {
 
   // ================================================================ focus
   void SetFocus();
+  // Acts as a click of the pointer would: raises OnClick through the form's
+  // dispatch (errors go to the application's display). Hidden or disabled
+  // controls ignore it.
+  void PerformClick();
 
   // ================================================================ accessibility
   // What a screen reader learns about this control (Accessibility.h). The
@@ -141,6 +157,8 @@ class TControl : public TFmxObject {
   TNotifyEvent OnExit;   // focus lost
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
+  TKeyEvent OnPreviewKeyDown;  // with KeyPreview, before the focused control
+  TKeyEvent OnPreviewKeyUp;
   TNotifyEvent OnPainting;
 
   // ================================================================ dispatch
@@ -155,6 +173,10 @@ class TControl : public TFmxObject {
   virtual void DoMouseWheel(TShiftState shift, int delta, bool& handled);
   virtual void DoKeyDown(int& key, char32_t& keyChar, TShiftState shift);
   virtual void DoKeyUp(int& key, char32_t& keyChar, TShiftState shift);
+  // Key preview (see KeyPreview). Setting key and keyChar to 0 consumes the
+  // key: nothing after this control sees it.
+  virtual void DoPreviewKeyDown(int& key, char32_t& keyChar, TShiftState shift);
+  virtual void DoPreviewKeyUp(int& key, char32_t& keyChar, TShiftState shift);
   virtual void DoEnter();
   virtual void DoExit();
   // Called by the form when the capture is taken away from this control.
@@ -221,6 +243,8 @@ class TControl : public TFmxObject {
   bool canFocus_ = false;
   int tabOrder_ = -1;
   bool tabStop_ = true;
+  bool pressFocus_ = true;
+  bool keyPreview_ = false;
   bool isMouseOver_ = false;
   bool isPressed_ = false;
   bool isFocused_ = false;

@@ -266,7 +266,8 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
   }
   pressed_ = target.Get();
   if (button == TMouseButton::mbLeft) target->SetIsPressed(true);
-  if (target && target->CanFocus() && target->AbsoluteEnabled()) SetFocused(target.Get());
+  if (target && target->CanFocus() && target->PressFocus() && target->AbsoluteEnabled())
+    SetFocused(target.Get());
   if (!target) return;
   TPointF local = target->AbsoluteToLocal(mousePos_);
   Call([&] { target->DoMouseDown(button, shift, local.X, local.Y); });
@@ -333,16 +334,91 @@ void TCustomForm::MouseWheel(TShiftState shift, float x, float y, int delta) {
   }
 }
 
+namespace {
+
+bool Consumed(int key, char32_t keyChar) {
+  return key == 0 && keyChar == 0;
+}
+
+void TraceKey(const char* event, int key, char32_t keyChar, TShiftState shift,
+              const TControl* focused) {
+  if (DebugInput())
+    std::fprintf(stderr, "[input] %-6s key 0x%02X char U+%04X shift 0x%X -> %s\n", event,
+                 unsigned(key), unsigned(keyChar), unsigned(shift.Bits), Describe(focused).c_str());
+}
+
+// Controls with KeyPreview set, in tree order; hidden or disabled subtrees
+// and the controls' looks are left out.
+void CollectPreviewers(TFmxObject& node, std::vector<TWeak<TControl>>& out) {
+  auto* owner = dynamic_cast<TControl*>(&node);
+  TFmxObject* look = owner ? owner->StyleObject() : nullptr;
+  for (TFmxObject* o : node.Children()) {
+    auto* c = dynamic_cast<TControl*>(o);
+    if (!c || o == look || !c->Visible() || !c->Enabled()) continue;
+    if (c->KeyPreview()) out.emplace_back(c);
+    CollectPreviewers(*c, out);
+  }
+}
+
+}  // namespace
+
+bool TCustomForm::PreviewKey(int& key, char32_t& keyChar, TShiftState shift, bool down) {
+  TKeyEvent own = down ? OnKeyDown : OnKeyUp;
+  if (keyPreview_ && own) {
+    Call([&] { own(this, key, keyChar, shift); });
+    if (Consumed(key, keyChar)) return true;
+  }
+  std::vector<TWeak<TControl>> previewers;
+  CollectPreviewers(*this, previewers);
+  for (TWeak<TControl>& c : previewers) {
+    if (!c) continue;
+    Call([&] {
+      if (down)
+        c->DoPreviewKeyDown(key, keyChar, shift);
+      else
+        c->DoPreviewKeyUp(key, keyChar, shift);
+    });
+    if (Consumed(key, keyChar)) return true;
+  }
+  return false;
+}
+
 void TCustomForm::KeyDown(int& key, char32_t& keyChar, TShiftState shift) {
+  TraceKey("keydn", key, keyChar, shift, focused_.Get());
+  if (PreviewKey(key, keyChar, shift, true)) return;
   if (TControl* f = focused_.Get()) Call([&] { f->DoKeyDown(key, keyChar, shift); });
-  if (key == vkTab) {
+  if (key == vkTab && !shift.Has(TShiftState::ssCtrl) && !shift.Has(TShiftState::ssAlt)) {
     FocusNext(shift.Has(TShiftState::ssShift));
     key = 0;
+    keyChar = 0;
   }
 }
 
 void TCustomForm::KeyUp(int& key, char32_t& keyChar, TShiftState shift) {
+  TraceKey("keyup", key, keyChar, shift, focused_.Get());
+  if (PreviewKey(key, keyChar, shift, false)) return;
   if (TControl* f = focused_.Get()) Call([&] { f->DoKeyUp(key, keyChar, shift); });
+}
+
+void TCustomForm::PerformClick(TControl& control) {
+  if (!control.AbsoluteVisible() || !control.AbsoluteEnabled() || control.Form() != this) return;
+  Trace("click", mousePos_, &control);
+  TWeak<TControl> target(&control);
+  Call([&] { target->DoClick(); });
+}
+
+void TCustomForm::AddFocusObserver(const TNotifyEvent& observer) {
+  if (observer) focusObservers_.push_back(observer);
+}
+
+void TCustomForm::RemoveFocusObserver(const TNotifyEvent& observer) {
+  std::erase(focusObservers_, observer);
+}
+
+void TCustomForm::NotifyFocusObservers() {
+  // A copy: an observer may add or remove observers.
+  for (const TNotifyEvent& observe : std::vector<TNotifyEvent>(focusObservers_))
+    Call([&] { observe(focused_.Get()); });
 }
 
 void TCustomForm::SetCaptured(TControl* c) {
@@ -368,6 +444,9 @@ void TCustomForm::SetFocused(TControl* c) {
     c->SetIsFocused(true);
     if (next) Call([&] { c->DoEnter(); });
   }
+  // Once, for the focus as it stands after the handlers (they may move it
+  // again; that nested change notifies for itself).
+  if (focused_.Get() == c) NotifyFocusObservers();
 }
 
 namespace {
@@ -391,9 +470,14 @@ void CollectFocusable(TFmxObject& node, std::vector<TControl*>& out) {
 
 }  // namespace
 
-void TCustomForm::FocusNext(bool backward) {
+std::vector<TControl*> TCustomForm::TabOrderList() const {
   std::vector<TControl*> order;
-  CollectFocusable(*this, order);
+  CollectFocusable(const_cast<TCustomForm&>(*this), order);
+  return order;
+}
+
+void TCustomForm::FocusNext(bool backward) {
+  const std::vector<TControl*> order = TabOrderList();
   if (order.empty()) return;
   auto it = std::find(order.begin(), order.end(), focused_.Get());
   int n = static_cast<int>(order.size());

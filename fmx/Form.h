@@ -29,6 +29,20 @@
 //    pointer's place once the current event is done: leave and enter only,
 //    no move. Not while a capture holds, and not away from a hidden control.
 //  * An exception escaping a handler goes to Application.HandleException.
+//
+// Key dispatch. A key press passes these steps in order until one of them
+// consumes it (sets both key and keyChar to 0):
+//  1. the form's OnKeyDown, when the form's KeyPreview is set;
+//  2. every shown, enabled control whose KeyPreview is set, in tree order
+//     (DoPreviewKeyDown): a frame sees the keys of the whole form;
+//  3. the focused control (DoKeyDown);
+//  4. the form: Tab and Shift+Tab move the focus by tab order.
+// A key release passes steps 1 to 3 (OnKeyUp, DoPreviewKeyUp, DoKeyUp).
+//
+// Focus. Any control may be given the focus in code (SetFocused); a press
+// focuses a CanFocus control that has PressFocus, and Tab visits the shown,
+// enabled controls that are CanFocus and TabStop. Focus observers hear of
+// every change.
 #pragma once
 
 #include <memory>
@@ -95,6 +109,11 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void MouseWheel(TShiftState shift, float x, float y, int delta);
   void KeyDown(int& key, char32_t& keyChar, TShiftState shift);
   void KeyUp(int& key, char32_t& keyChar, TShiftState shift);
+  // Step 1 of key dispatch: the form's own key events see keys first.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool k) { keyPreview_ = k; }
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
 
   // Observers see every press that has a target before the target does,
   // with the target as sender, in the order they were added: a popup that
@@ -110,6 +129,17 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void SetFocused(TControl* c);
   // Moves the focus to the next (or previous) focusable control by tab order.
   void FocusNext(bool backward = false);
+  // The controls Tab visits, in tab order.
+  std::vector<TControl*> TabOrderList() const;
+  // Observers hear of every change of the focused control, after it, with
+  // the newly focused control as sender (none when the focus is cleared), in
+  // the order they were added.
+  void AddFocusObserver(const TNotifyEvent& observer);
+  void RemoveFocusObserver(const TNotifyEvent& observer);
+  // A click without the pointer (keyboard, accessibility): the control's
+  // OnClick runs through the same guard as a pointer click. Hidden or
+  // disabled controls ignore it.
+  void PerformClick(TControl& control);
   TControl* ObjectAtPoint(TPointF p) const;
   TPointF MousePos() const { return mousePos_; }
   // Called by a control whose place on the form changed: the hover is
@@ -173,6 +203,9 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   // What a press or release at the pointer goes to: the captured control, or
   // the topmost one under the point.
   TControl* PointerTarget() const;
+  // Step 2 of key dispatch; true when a previewing control consumed the key.
+  bool PreviewKey(int& key, char32_t& keyChar, TShiftState shift, bool down);
+  void NotifyFocusObservers();
 
   std::unique_ptr<platform::IFormWindow> window_;
   std::string caption_;
@@ -204,6 +237,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   long long invalidateCount_ = 0;
   TRectF lastInvalidated_;
   bool aligning_ = false;
+  bool keyPreview_ = false;
+  std::vector<TNotifyEvent> focusObservers_;
 };
 
 class TForm : public TCustomForm {

@@ -13,7 +13,7 @@ inline constexpr int vkTab = 0x09;
 inline constexpr int vkReturn = 0x0D;
 inline constexpr int vkShift = 0x10;
 inline constexpr int vkControl = 0x11;
-inline constexpr int vkMenu = 0x12;
+inline constexpr int vkMenu = 0x12;  // Alt
 inline constexpr int vkEscape = 0x1B;
 inline constexpr int vkSpace = 0x20;
 inline constexpr int vkPrior = 0x21;  // Page Up
@@ -33,5 +33,7 @@ inline constexpr int vkV = 'V';
 inline constexpr int vkX = 'X';
 inline constexpr int vkZ = 'Z';
 inline constexpr int vkF1 = 0x70;
+inline constexpr int vkF4 = 0x73;
+inline constexpr int vkF10 = 0x79;
 
 }  // namespace fmx

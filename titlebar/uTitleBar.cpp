@@ -14,6 +14,13 @@ std::string RoleTagOf(const std::string& text) {
   return LowerCase(Trim(text));
 }
 
+void ShowMenuPanel(TRectangle& panel, TFmxObject* parent, float x, float y) {
+  panel.SetParent(parent);
+  panel.Position().SetX(x);
+  panel.Position().SetY(y);
+  panel.SetVisible(true);
+}
+
 namespace {
 
 std::string RoleTag(const TFmxObject& object) {
@@ -43,15 +50,6 @@ TComponent* ComponentAt(const TComponent& owner, int i) {
 
 TFmxObject* ChildAt(const TFmxObject& parent, int i) {
   return i < parent.ChildrenCount() ? parent.Child(i) : nullptr;
-}
-
-// Opens a menu panel: a first-level panel goes under its label, a next-level
-// one beside its item in the panel that holds it. The new parent persists.
-void ShowPanel(TRectangle& panel, TFmxObject* parent, float x, float y) {
-  panel.SetParent(parent);
-  panel.Position().SetX(x);
-  panel.Position().SetY(y);
-  panel.SetVisible(true);
 }
 
 // Runs its function when the scope ends, however it ends: the finally block
@@ -210,6 +208,8 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
 
   if (auto* form = dynamic_cast<TCustomForm*>(Owner))
     form->AddPressObserver(TNotifyEvent(this, &TfraTitleBar::__KF_菜单显示时按下));
+
+  __KF_键盘_初始化();
 }
 
 TfraTitleBar::~TfraTitleBar() {
@@ -533,7 +533,7 @@ void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Bu
     if (f_MouseLeave) return;
     auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
     if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-    ShowPanel(*panel, label, 0, label->Height() + label->Position().Y());
+    ShowMenuPanel(*panel, label, 0, label->Height() + label->Position().Y());
     const int children = panel->ChildrenCount();
     for (int j = 0; j < children; ++j) {
       if (f_MouseLeave) return;
@@ -545,6 +545,9 @@ void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Bu
 
 void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
   f_MouseLeave = false;
+  // The pointer takes over from the keyboard: items the keys highlighted
+  // give way, so one item shows the highlight as with the pointer alone.
+  if (f_键盘菜单) __KF_键盘_取消全部高亮(Sender);
   // The repaint closes the handler however it ends, an early end included.
   const TFinally repaint([this] { __KF_重画窗体清除多级菜单的残影(); });
   if (auto* label = dynamic_cast<TLabel*>(Sender)) {
@@ -560,7 +563,7 @@ void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
           if (f_MouseLeave) return;
           auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
           if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-          ShowPanel(*panel, label, 0, label->Height() + label->Position().Y());
+          ShowMenuPanel(*panel, label, 0, label->Height() + label->Position().Y());
           __KF_遍历子菜单背板中全部子菜单项目(panel);
           return;
         }
@@ -587,8 +590,8 @@ void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
       for (int i = 0; i < count; ++i) {
         auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
         if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-        ShowPanel(*panel, item->Parent(), item->Width() + item->Position().X() - 1,
-                  item->Position().Y());
+        ShowMenuPanel(*panel, item->Parent(), item->Width() + item->Position().X() - 1,
+                      item->Position().Y());
         __KF_遍历子菜单背板中全部子菜单项目(panel);
       }
     }

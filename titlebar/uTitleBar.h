@@ -54,6 +54,10 @@ inline constexpr char c_用户头像[] = "userheadimagestyle";
 // control characters, in lower case. Also used on Name and TagString.
 std::string RoleTagOf(const std::string& text);
 
+// Opens a menu panel: a first-level panel goes under its label, a next-level
+// one beside its item in the panel that holds it. The new parent persists.
+void ShowMenuPanel(fmx::TRectangle& panel, fmx::TFmxObject* parent, float x, float y);
+
 class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
  public:
   explicit TfraTitleBar(fmx::TComponent* Owner);
@@ -158,6 +162,12 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
   bool PartParent(const fmx::TControl& part, fmx::TFmxObject*& parent) const override;
   std::optional<bool> DoPartAction(fmx::TControl& part, fmx::TAccessibleAction action) override;
 
+  // ---------------------------------------------------------------- keyboard (uTitleBarKeys.cpp)
+  // The frame previews every key of its form: F10 and Alt reach the menu bar
+  // wherever the focus is.
+  void DoPreviewKeyDown(int& key, char32_t& keyChar, fmx::TShiftState shift) override;
+  void DoPreviewKeyUp(int& key, char32_t& keyChar, fmx::TShiftState shift) override;
+
  private:
   // Tests look at the menu state and call the routines directly.
   friend class TTitleBarProbe;
@@ -206,6 +216,43 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
   // ---------------------------------------------------------------- hiding and repaint
   void __KF_隐藏全部子菜单();
   void __KF_重画窗体清除多级菜单的残影();
+
+  // ---------------------------------------------------------------- keyboard
+  // The keyboard works on the same state as the pointer: the flag
+  // f_子菜单显示, the highlight bar (its parent is the menu bar's keyboard
+  // position), the panels' visibility, the items' brushes and the timer.
+  // Its own state is only whether it holds the menu bar and where the focus
+  // was before.
+  void __KF_键盘_初始化();
+  void __KF_标题按钮_OnKeyDown(fmx::TObject* Sender, int& Key, char32_t& KeyChar,
+                               fmx::TShiftState Shift);
+  bool __KF_键盘_菜单导航(int key, fmx::TShiftState shift);
+  void __KF_键盘_进入菜单栏(fmx::TLabel* label);
+  void __KF_键盘_离开菜单栏();
+  void __KF_键盘_同步();
+  void __KF_键盘_切换主菜单(int step);
+  void __KF_键盘_打开主菜单(fmx::TLabel* label, bool last);
+  void __KF_键盘_移动高亮(fmx::TRectangle* panel, fmx::TRectangle* current, int step);
+  void __KF_键盘_打开下一级(fmx::TRectangle* item);
+  void __KF_键盘_关闭最深一级(bool escape);
+  void __KF_键盘_选择项目(fmx::TRectangle* item);
+  void __KF_键盘_高亮(fmx::TRectangle* item);
+  void __KF_键盘_取消高亮(fmx::TRectangle* item);
+  void __KF_键盘_取消全部高亮(const fmx::TObject* except);
+  void __KF_键盘_显示访问键(bool show);
+  fmx::TLabel* __KF_键盘_当前主菜单() const;
+  std::vector<fmx::TLabel*> __KF_键盘_主菜单列表() const;
+  fmx::TLabel* __KF_键盘_访问键主菜单(int key) const;
+  std::vector<fmx::TRectangle*> __KF_键盘_打开的面板() const;
+  std::vector<fmx::TRectangle*> __KF_键盘_面板项目(const fmx::TRectangle& panel) const;
+  std::vector<fmx::TRectangle*> __KF_键盘_链接面板(const fmx::TControl& opener) const;
+  bool __KF_键盘_是否高亮(const fmx::TRectangle& item) const;
+  bool __KF_键盘_是菜单控件(const fmx::TControl* control) const;
+
+  bool f_键盘菜单 = false;                 // the keyboard holds the menu bar
+  bool f_Alt按下 = false;                  // Alt is down with no other key since
+  bool f_访问键显示 = false;               // the labels show their access letters
+  fmx::TWeak<fmx::TControl> f_菜单前焦点;  // focus to give back
 
   // ---------------------------------------------------------------- state
   bool f_MouseDowned = false;

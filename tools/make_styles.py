@@ -192,6 +192,15 @@ def focus_glow(p):
     ])
 
 
+def focus_ring(p, radius=2):
+    """An outline in the focus colour, shown while the control has the focus:
+    for looks with no surface of their own to glow around."""
+    return O("TRectangle", "focusring", [("Align", "Contents"), *no_hit(), ("Opacity", "0"), ("Fill.Kind", "None"),
+                                         ("Stroke.Color", c(p["glow"])), ("Stroke.Thickness", "1.5"),
+                                         ("XRadius", num(radius)), ("YRadius", num(radius))],
+             [opacity_anim("IsFocused=true", "IsFocused=false")])
+
+
 def text_part(p, align="Center", style="text", extra=(), wrap=False, color_key="text"):
     props = [("Align", "Client"), *no_hit(),
              ("TextSettings.FontColor", c(p[color_key])),
@@ -308,8 +317,11 @@ def panel(p, style, fill_key="surface", stroke=True, radius=0, cls="TRectangle",
     return O("TLayout", style, size(120, 100), [O(cls, "background", props)])
 
 
-def label(p, style, align="Leading", color_key="text"):
-    return O("TLayout", style, size(120, 17), [text_part(p, align, wrap=True, color_key=color_key)])
+def label(p, style, align="Leading", color_key="text", ring=False):
+    kids = [text_part(p, align, wrap=True, color_key=color_key)]
+    if ring:  # labels that take the focus (the title bar's caption buttons)
+        kids.append(focus_ring(p))
+    return O("TLayout", style, size(120, 17), kids)
 
 
 def checkbox(p, style, round_=False):
@@ -497,7 +509,7 @@ def looks(p):
         O("TText", "text", [("Visible", "False"), *no_hit(), ("TextSettings.FontColor", c(p["text"]))])],
         glow=True)
     e["numberboxstyle"] = edit(p, "numberboxstyle")
-    e["labelstyle"] = label(p, "labelstyle")
+    e["labelstyle"] = label(p, "labelstyle", ring=True)
     e["valuelabelstyle"] = label(p, "valuelabelstyle", "Trailing")
     e["listboxstyle"] = framed(p, "listboxstyle", radius=0, kids=[
         O("TLayout", "content", [("Align", "Client"), *margins(1, 1, 1, 1), *no_hit()]),

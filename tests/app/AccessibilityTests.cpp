@@ -165,7 +165,8 @@ TEST_F(Accessibility, TitleBarIsAPaneOfNamedPartsWithAMenuBar) {
                                       "StaticText Velmora", "Button Minimize", "Button Maximize",
                                       "Button Close", "Button btnTest", "EditableText"}));
   for (TControl* glyph : {bar->lblMinBtn, bar->lblMaxBtn, bar->lblCloseBtn}) {
-    EXPECT_EQ(Actions(*glyph), "Press") << Label(*glyph);
+    // The glyphs take the focus from Tab.
+    EXPECT_EQ(Actions(*glyph), "SetFocus Press") << Label(*glyph);
     EXPECT_EQ(AccessibleChildren(*glyph).size(), 0u);
   }
   EXPECT_EQ(ChildLabels(*bar->edtTest), (std::vector<std::string>{"Button Search"}));
@@ -466,7 +467,8 @@ TEST_F(AccessibilityBridge, WindowShowsTheFormsTreeWithQtRolesAndActions) {
   ASSERT_NE(close, nullptr);
   ASSERT_NE(close->actionInterface(), nullptr);
   EXPECT_EQ(close->actionInterface()->actionNames(),
-            QStringList{QAccessibleActionInterface::pressAction()});
+            (QStringList{QAccessibleActionInterface::setFocusAction(),
+                         QAccessibleActionInterface::pressAction()}));
   EXPECT_EQ(close->parent()->text(QAccessible::Name), "Title bar");
   EXPECT_EQ(close->parent()->indexOfChild(close), 6);
   // The screen rectangle is the control's, where the window stands.

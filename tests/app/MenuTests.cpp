@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainFormFixture.h"
+#include "fmx/Keys.h"
 
 using namespace fmx;
 
@@ -78,6 +79,57 @@ class Menus : public MainFormTest {
     return panel.LocalToAbsolute({1, panel.Height() / 2});
   }
   TPointF Background() const { return {600, 300}; }  // only lay1 takes the pointer there
+
+  void Key(int key, TShiftState shift = {}) {
+    char32_t ch = key == vkSpace ? U' ' : 0;
+    form->KeyDown(key, ch, shift);
+  }
+  void KeyUp(int key) {
+    char32_t ch = 0;
+    form->KeyUp(key, ch, {});
+  }
+  // The menu state as the keyboard table reads it.
+  std::string KeyState() const {
+    auto shortName = [](const std::string& n) {
+      for (const char* prefix : {"rect_SMBG_", "rect_ITEM_"})
+        if (n.starts_with(prefix)) return n.substr(std::string(prefix).size());
+      return n;
+    };
+    std::string s = probe->MenuShown() ? "open" : "closed";
+    if (bar->tmrMenu->Enabled()) s += " +timer";
+    TRectangle* hb = probe->Bar();
+    if (hb->Visible() && hb->Parent()) {
+      s += " bar=" + hb->Parent()->Name();
+      std::string panels;
+      for (const TFmxObject* holder = hb->Parent(); holder;) {
+        const TFmxObject* next = nullptr;
+        for (TFmxObject* c : holder->Children())
+          if (auto* r = dynamic_cast<TRectangle*>(c);
+              r && r->Visible() && r->StyleName() == "submenubackgroundstyle") {
+            if (!panels.empty()) panels += '>';
+            panels += shortName(r->Name());
+            next = r;
+            break;
+          }
+        holder = next;
+      }
+      if (!panels.empty()) s += " panels=" + panels;
+    }
+    std::string items;
+    for (const char* path : {"FileOpen", "FileNew", "FileSave", "FileExit", "OpenCopy", "OpenCut",
+                             "OpenDel", "NewCopy", "NewCut", "NewDel", "CutAbout", "DelAbout",
+                             "EditCopy", "EditCut", "EditSelAll", "About"}) {
+      auto* item = dynamic_cast<TRectangle*>(bar->FindComponent(std::string("rect_ITEM_") + path));
+      if (!item || !Highlighted(*item)) continue;
+      if (!items.empty()) items += ',';
+      items += path;
+    }
+    if (!items.empty()) s += " items=" + items;
+    const TControl* f = form->Focused();
+    s += " focus=";
+    s += f ? shortName(f->Name()) : std::string("none");
+    return s;
+  }
 };
 
 // The menu state machine, row for row as the table above the title bar's
@@ -231,6 +283,164 @@ TEST_F(Menus, StateMachineTable) {
       }
     }
   }
+}
+
+// The keyboard on the same state. Each row is a key (or a pointer step),
+// and the state after it; the state before is the row above. The state
+// reads: the flag f_子菜单显示 (open/closed), the timer (+timer), the label
+// under the visible highlight bar, the shown panels from the bar down, the
+// highlighted items and the focused control.
+TEST_F(Menus, KeyboardStateMachine) {
+  form->btn1->SetFocus();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"F10", [&] { Key(vkF10); }},
+      {"Right", [&] { Key(vkRight); }},
+      {"Left", [&] { Key(vkLeft); }},
+      {"Left (wraps)", [&] { Key(vkLeft); }},
+      {"Right", [&] { Key(vkRight); }},
+      {"Down", [&] { Key(vkDown); }},
+      {"Up (wraps)", [&] { Key(vkUp); }},
+      {"Down (wraps)", [&] { Key(vkDown); }},
+      {"Right on an opener", [&] { Key(vkRight); }},
+      {"Down", [&] { Key(vkDown); }},
+      {"Return on an opener", [&] { Key(vkReturn); }},
+      {"Right on a leaf", [&] { Key(vkRight); }},
+      {"Escape", [&] { Key(vkEscape); }},
+      {"Left", [&] { Key(vkLeft); }},
+      {"Down", [&] { Key(vkDown); }},
+      {"Left on the first level", [&] { Key(vkLeft); }},
+      {"Escape on the bar", [&] { Key(vkEscape); }},
+      {"Alt+E", [&] { Key('E', TShiftState{TShiftState::ssAlt}); }},
+      {"Down, Down", [&] { Key(vkDown), Key(vkDown); }},
+      {"Alt+H", [&] { Key('H', TShiftState{TShiftState::ssAlt}); }},
+      {"Escape on the first level", [&] { Key(vkEscape); }},
+      {"Alt alone", [&] { Key(vkMenu), KeyUp(vkMenu); }},
+      {"Down, Down, Down", [&] { Key(vkDown), Key(vkDown), Key(vkDown); }},
+      {"pointer onto 新建", [&] { MoveTo(*bar->rect_ITEM_FileNew); }},
+      {"Down after the pointer", [&] { Key(vkDown); }},
+      {"Return on a leaf", [&] { Key(vkReturn); }},
+      {"pointer: press 文件, rest on 打开-剪切",
+       [&] {
+         Click(*bar->lblFile);
+         MoveTo(*bar->rect_ITEM_FileOpen);
+         MoveTo(*bar->rect_ITEM_OpenCut);
+       }},
+      {"Escape", [&] { Key(vkEscape); }},
+      {"Escape", [&] { Key(vkEscape); }},
+      {"Escape", [&] { Key(vkEscape); }},
+      {"F10 with menus open",
+       [&] {
+         Click(*bar->lblEdit);
+         Key(vkF10);
+       }},
+  };
+  const std::vector<std::string> expected = {
+      "closed bar=lblFile focus=lblFile",
+      "closed bar=lblEdit focus=lblEdit",
+      "closed bar=lblFile focus=lblFile",
+      "closed bar=lblHelp focus=lblHelp",
+      "closed bar=lblFile focus=lblFile",
+      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
+      "open +timer bar=lblFile panels=File items=FileExit focus=FileExit",
+      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
+      "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCopy focus=OpenCopy",
+      "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCut focus=OpenCut",
+      "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=FileOpen,OpenCut,CutAbout "
+      "focus=CutAbout",
+      "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=FileOpen,OpenCut,CutAbout "
+      "focus=CutAbout",
+      "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCut focus=OpenCut",
+      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
+      "open +timer bar=lblFile panels=File items=FileNew focus=FileNew",
+      "closed +timer bar=lblFile focus=lblFile",
+      "closed +timer focus=btn1",
+      "open +timer bar=lblEdit panels=Edit items=EditCopy focus=EditCopy",
+      "open +timer bar=lblEdit panels=Edit items=EditSelAll focus=EditSelAll",
+      "open +timer bar=lblHelp panels=Help items=About focus=About",
+      "closed +timer focus=btn1",
+      "closed +timer bar=lblFile focus=lblFile",
+      "open +timer bar=lblFile panels=File items=FileSave focus=FileSave",
+      // The pointer takes the highlight; 新建 opens its panel as it does.
+      "open +timer bar=lblFile panels=File>FileNew items=FileNew focus=FileSave",
+      "open +timer bar=lblFile panels=File items=FileSave focus=FileSave",
+      "closed +timer focus=btn1",
+      "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=OpenCut focus=btn1",
+      "open +timer bar=lblFile panels=File>FileOpen items=OpenCut focus=OpenCut",
+      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
+      "closed +timer focus=btn1",
+      "closed +timer focus=btn1",
+  };
+  ASSERT_EQ(steps.size(), expected.size());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i].second();
+    EXPECT_EQ(KeyState(), expected[i]) << "after " << steps[i].first;
+  }
+  EXPECT_TRUE(test::UnhandledErrors().empty());
+}
+
+TEST_F(Menus, ReturnOnALeafIsItsClick) {
+  // Not captured: the item's own click closes the menus and repaints.
+  TRectangle* save = bar->rect_ITEM_FileSave;
+  TRecorder own;
+  own.next_click = save->OnClick;
+  save->OnClick = TNotifyEvent(&own, &TRecorder::Clicked);
+  Key(vkF10);
+  Key(vkDown);
+  Key(vkDown);
+  Key(vkDown);
+  ASSERT_TRUE(Highlighted(*save));
+  long long paints = form->InvalidateCount();
+  Key(vkSpace);
+  EXPECT_EQ(own.log, std::vector<std::string>{"click"});
+  EXPECT_EQ(own.senders, std::vector<TObject*>{save});
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+  EXPECT_FALSE(probe->Bar()->Visible());
+  EXPECT_FALSE(Highlighted(*save));
+  EXPECT_GT(form->InvalidateCount(), paints);
+
+  // Captured by the timer under a resting pointer: the hooked click runs,
+  // as for a click of the pointer: leave, then the item's own click.
+  TRectangle* exit = bar->rect_ITEM_FileExit;
+  TRecorder captured;
+  captured.next_click = exit->OnClick;
+  captured.next_leave = exit->OnMouseLeave;
+  exit->OnClick = TNotifyEvent(&captured, &TRecorder::Clicked);
+  exit->OnMouseLeave = TNotifyEvent(&captured, &TRecorder::Leave);
+  Click(*bar->lblFile);
+  MoveTo(*exit);
+  Tick();
+  ASSERT_EQ(probe->Captured(), exit);
+  // The keys start from the item under the pointer.
+  ASSERT_TRUE(Highlighted(*exit));
+  Key(vkReturn);
+  EXPECT_EQ(captured.log, (std::vector<std::string>{"leave", "click"}));
+  EXPECT_EQ(exit->OnClick, TNotifyEvent(&captured, &TRecorder::Clicked));
+  EXPECT_FALSE(probe->MenuShown());
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+  EXPECT_TRUE(Hooked().empty());
+}
+
+TEST_F(Menus, AccessLettersShowWhileAltIsHeldOrTheBarHasTheKeys) {
+  auto texts = [&] {
+    return std::vector<std::string>{bar->lblFile->Text(), bar->lblEdit->Text(),
+                                    bar->lblHelp->Text()};
+  };
+  const std::vector<std::string> plain = {"文件", "编辑", "帮助"};
+  const std::vector<std::string> marked = {"文件(F)", "编辑(E)", "帮助(H)"};
+  Key(vkMenu);
+  EXPECT_EQ(texts(), marked);
+  Key(vkF4, TShiftState{TShiftState::ssAlt});  // Alt served another key
+  KeyUp(vkMenu);
+  EXPECT_EQ(texts(), plain);
+  EXPECT_EQ(probe->Bar()->Visible(), false);
+  Key(vkMenu);
+  Key('F', TShiftState{TShiftState::ssAlt});
+  KeyUp(vkMenu);
+  EXPECT_EQ(texts(), marked);
+  EXPECT_TRUE(bar->rect_SMBG_File->Visible());
+  Key(vkEscape);
+  EXPECT_EQ(texts(), plain);
 }
 
 TEST_F(Menus, OpenCopyFromEndToEnd) {

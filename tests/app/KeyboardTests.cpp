@@ -1,0 +1,111 @@
+// The main window from the keyboard: the caption buttons in the tab order,
+// the focus ring from the style, and the system's close request.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "MainFormFixture.h"
+#include "fmx/Keys.h"
+
+using namespace fmx;
+
+namespace {
+
+class Keyboard : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    form->EnsureStyled();
+  }
+  void Key(int key, TShiftState shift = {}) {
+    char32_t ch = key == vkSpace ? U' ' : 0;
+    form->KeyDown(key, ch, shift);
+  }
+  // Lets the focus ring's fade run to its end.
+  static void Settle() { test::Timers().Advance(500); }
+  TBitmap Shot(const char* name) {
+    TBitmap shot = form->MakeScreenshot();
+    if (const char* dir = std::getenv("VELMORA_SHOTS"))
+      shot.SaveToFile(std::string(dir) + "/" + name + ".png");
+    return shot;
+  }
+  // Pixels along the left edge of a control that are orange: much more red
+  // than blue.
+  static int OrangeOnLeftEdge(const TBitmap& shot, const TControl& c) {
+    const TRectF r = c.AbsoluteRect();
+    int n = 0;
+    for (int y = int(r.Top) + 4; y < int(r.Bottom) - 4; ++y)
+      for (int x = int(r.Left); x <= int(r.Left) + 2; ++x) {
+        const TAlphaColor p = shot.Pixel(x, y);
+        n += int((p >> 16) & 0xFF) > int(p & 0xFF) + 80;
+      }
+    return n;
+  }
+};
+
+TEST_F(Keyboard, TabReachesTheCaptionButtonsLeftToRight) {
+  const std::vector<TControl*> order = form->TabOrderList();
+  ASSERT_GE(order.size(), 3u);
+  EXPECT_EQ(std::vector<TControl*>(order.end() - 3, order.end()),
+            (std::vector<TControl*>{bar->lblMinBtn, bar->lblMaxBtn, bar->lblCloseBtn}));
+  // Shift+Tab from nowhere starts at the end of the order.
+  Key(vkTab, TShiftState{TShiftState::ssShift});
+  EXPECT_EQ(form->Focused(), bar->lblCloseBtn);
+  Key(vkTab, TShiftState{TShiftState::ssShift});
+  EXPECT_EQ(form->Focused(), bar->lblMaxBtn);
+  // Tab from the close button wraps to the first control of the window.
+  bar->lblCloseBtn->SetFocus();
+  Key(vkTab);
+  EXPECT_EQ(form->Focused(), order.front());
+}
+
+TEST_F(Keyboard, APressOnACaptionButtonLeavesTheFocusAlone) {
+  form->btn1->SetFocus();
+  Click(*bar->lblMaxBtn);
+  ASSERT_EQ(form->WindowState(), TWindowState::wsMaximized);
+  EXPECT_EQ(form->Focused(), form->btn1);
+}
+
+TEST_F(Keyboard, CaptionButtonsActOnReturnAndSpaceAsOnAClick) {
+  bar->lblMaxBtn->SetFocus();
+  Key(vkReturn);
+  EXPECT_EQ(form->WindowState(), TWindowState::wsMaximized);
+  EXPECT_EQ(bar->lblMaxBtn->Text(), "2");
+  Key(vkSpace);
+  EXPECT_EQ(form->WindowState(), TWindowState::wsNormal);
+  EXPECT_EQ(bar->lblMaxBtn->Text(), "1");
+  // Other keys and modified ones do nothing.
+  Key('X');
+  Key(vkReturn, TShiftState{TShiftState::ssCtrl});
+  EXPECT_EQ(form->WindowState(), TWindowState::wsNormal);
+
+  bar->lblMinBtn->SetFocus();
+  Key(vkSpace);
+  EXPECT_EQ(form->WindowState(), TWindowState::wsMinimized);
+
+  bar->lblCloseBtn->SetFocus();
+  Key(vkReturn);
+  EXPECT_TRUE(form->IsClosed());
+}
+
+TEST_F(Keyboard, TheSystemsCloseRequestClosesLikeTheCloseGlyph) {
+  // Alt+F4 reaches the program as the window manager's close request.
+  EXPECT_TRUE(form->HostCloseQuery());
+  EXPECT_TRUE(form->IsClosed());
+}
+
+TEST_F(Keyboard, AFocusedCaptionButtonShowsTheRingOfTheStyle) {
+  TLabel* close = bar->lblCloseBtn;
+  Settle();
+  EXPECT_EQ(OrangeOnLeftEdge(Shot("unfocused"), *close), 0);
+  close->SetFocus();
+  Settle();
+  EXPECT_GT(OrangeOnLeftEdge(Shot("focus-ring"), *close), 10);
+  // Its neighbour shows none.
+  EXPECT_EQ(OrangeOnLeftEdge(Shot("focus-ring"), *bar->lblMaxBtn), 0);
+  form->SetFocused(nullptr);
+  Settle();
+  EXPECT_EQ(OrangeOnLeftEdge(Shot("unfocused-again"), *close), 0);
+}
+
+}  // namespace
