@@ -1,5 +1,6 @@
 #include "app/uMain.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -57,13 +58,28 @@ void TfrmMain::btn1Click(TObject* /*Sender*/) {
   // From here on the form shows the application-wide style, whether or not
   // a file gets loaded.
   SetStyleBook(nullptr);
+  KeepTitleBarApart();
   // Freed on every way out, a style file that cannot be read included.
   std::unique_ptr<TOpenDialog> dialog(new TOpenDialog(this));
   dialog->SetFilter("Style Files|*.style");
   dialog->SetInitialDir("C:\\styles\\Fmx");
   // That folder exists on no system here; the installed samples stand in.
   dialog->SetFallbackDir(velmora::SampleStylesFolder());
-  if (dialog->Execute()) TStyleManager::SetStyleFromFile(dialog->FileName());
+  if (dialog->Execute()) {
+    TStyleManager::SetStyleFromFile(dialog->FileName());
+    KeepTitleBarApart();
+  }
+}
+
+void TfrmMain::DoShow() {
+  KeepTitleBarApart();
+}
+
+void TfrmMain::KeepTitleBarApart() {
+  if (!fraTitleBar) return;
+  EnsureStyled();
+  SetMinClientSize(static_cast<int>(std::ceil(fraTitleBar->MinimumStripWidth())),
+                   static_cast<int>(std::ceil(c_主题条默认高度)));
 }
 
 void TfrmMain::frtlbr1lblFileOpenClick(TObject* /*Sender*/) {

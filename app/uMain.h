@@ -63,6 +63,14 @@ class TfrmMain : public fmx::TForm {
   void btn3Click(fmx::TObject* Sender);
   void btn4Click(fmx::TObject* Sender);
   void btn5Click(fmx::TObject* Sender);
+
+ protected:
+  void DoShow() override;
+
+ private:
+  // Keeps the window wide enough for the title bar's parts to stay apart
+  // with the look now applied.
+  void KeepTitleBarApart();
 };
 
 // The main form, from the moment the application creates it.

@@ -79,14 +79,21 @@ void TCustomForm::SetBorderStyle(TFmxFormBorderStyle b) {
 }
 
 void TCustomForm::SetClientSize(int w, int h) {
-  w = std::max(0, w);
-  h = std::max(0, h);
+  w = std::max(minClientWidth_, w);
+  h = std::max(minClientHeight_, h);
   if (w == clientWidth_ && h == clientHeight_) return;
   clientWidth_ = w;
   clientHeight_ = h;
   window_->SetClientSize(w, h);
   Realign();
   Invalidate();
+}
+
+void TCustomForm::SetMinClientSize(int w, int h) {
+  minClientWidth_ = std::max(0, w);
+  minClientHeight_ = std::max(0, h);
+  window_->SetMinimumClientSize(minClientWidth_, minClientHeight_);
+  SetClientSize(clientWidth_, clientHeight_);
 }
 
 // The system chooses where the window first appears: Left and Top given
@@ -111,6 +118,7 @@ void TCustomForm::SetIcon(const std::string& resourcePath) { window_->SetIcon(re
 
 void TCustomForm::Show() {
   closed_ = false;
+  DoShow();
   window_->SetBorderless(borderStyle_ == TFmxFormBorderStyle::None);
   window_->Show();
   shown_ = true;

@@ -71,6 +71,11 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void SetClientWidth(int w) { SetClientSize(w, clientHeight_); }
   void SetClientHeight(int h) { SetClientSize(clientWidth_, h); }
   void SetClientSize(int w, int h);
+  // The client area never gets smaller than this, by the program or by the
+  // user (the window system is told too).
+  int MinClientWidth() const { return minClientWidth_; }
+  int MinClientHeight() const { return minClientHeight_; }
+  void SetMinClientSize(int w, int h);
   // The window's place on the screen. Until the window is first shown the
   // system places it; Left and Top set before then are not applied.
   int Left() const { return left_; }
@@ -188,6 +193,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
  protected:
   void Loaded() override;
   void ChildrenChanged() override;
+  // Runs each time the form is about to be shown.
+  virtual void DoShow() {}
   // Reads the form's stored layout from a resource (a form class calls it in
   // its constructor after publishing its fields and methods).
   void ReadLayout(const std::string& resourcePath);
@@ -212,6 +219,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   TFmxFormBorderStyle borderStyle_ = TFmxFormBorderStyle::Sizeable;
   int clientWidth_ = 640;
   int clientHeight_ = 480;
+  int minClientWidth_ = 0;
+  int minClientHeight_ = 0;
   int left_ = 0;
   int top_ = 0;
   TWindowState windowState_ = TWindowState::wsNormal;

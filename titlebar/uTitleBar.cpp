@@ -1,8 +1,10 @@
 #include "titlebar/uTitleBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "fmx/Canvas.h"
 #include "fmx/StrUtils.h"
 #include "fmx/reader/Registry.h"
 
@@ -422,6 +424,28 @@ void TfraTitleBar::__KF_Label_MinMaxClose_OnClick(TObject* Sender) {
 void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) {
   const TNotifyEvent click = lblMaxBtn->OnClick;
   click(lblMaxBtn);
+}
+
+// ---------------------------------------------------------------- minimum width
+
+float TfraTitleBar::MinimumStripWidth() const {
+  constexpr float gap = 8;  // between neighbouring parts
+  // Caption row: the title is centred over the whole row, so it needs the
+  // wider of its two neighbours on both sides: the avatar on the left, the
+  // caption buttons on the right.
+  const float avatar =
+      rectUserImage->Position().X() + rectUserImage->Width() + rectUserImage->Margins().Right();
+  float buttons = 0;
+  for (const TLabel* button : {lblMinBtn, lblMaxBtn, lblCloseBtn})
+    buttons += button->Margins().Left() + button->Width() + button->Margins().Right();
+  const float title =
+      MeasureText(lblTitleText->Text(), lblTitleText->ResultingTextSettings()).Width;
+  const float caption = 2 * (std::max(avatar, buttons) + gap) + title;
+  // Menu row: the labels stand side by side after the avatar.
+  float menus = 0;
+  for (const TLabel* label : {lblFile, lblEdit, lblHelp})
+    menus = std::max(menus, layMenuBar->Position().X() + label->Position().X() + label->Width());
+  return std::max(caption, menus + gap);
 }
 
 // ---------------------------------------------------------------- window dragging

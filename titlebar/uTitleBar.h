@@ -152,6 +152,10 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
                           float X, float Y);
   void tmrMenuTimer(fmx::TObject* Sender);
 
+  // The narrowest strip in which the menu labels, the title and the caption
+  // buttons stay apart, measured with the look now applied.
+  float MinimumStripWidth() const;
+
   // ---------------------------------------------------------------- accessibility
   // What screen readers learn about the strip: a menu bar whose labels and
   // items are menu items, panels that are popup menus, caption glyphs that

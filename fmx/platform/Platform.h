@@ -50,6 +50,8 @@ class IFormWindow {
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void SetBorderless(bool borderless) = 0;
   virtual void SetClientSize(int width, int height) = 0;
+  // The window system keeps the client area at least this large.
+  virtual void SetMinimumClientSize(int width, int height) = 0;
   virtual void SetPosition(int left, int top) = 0;
   virtual void SetWindowState(TWindowState state) = 0;
   virtual void SetCursor(TCursor cursor) = 0;

@@ -446,7 +446,7 @@ class TQtFormWindow final : public IFormWindow {
     }
     switch (state) {
       case TWindowState::wsMinimized:
-        window_->showMinimized();
+        Minimize();
         break;
       case TWindowState::wsMaximized:
         window_->showMaximized();
@@ -458,6 +458,10 @@ class TQtFormWindow final : public IFormWindow {
   }
 
   void SetCursor(TCursor cursor) override { window_->setCursor(QCursor(CursorShape(cursor))); }
+
+  void SetMinimumClientSize(int width, int height) override {
+    window_->setMinimumSize(QSize(std::max(0, width), std::max(0, height)));
+  }
 
   void SetIcon(const std::string& resourcePath) override {
     if (!ResourceExists(resourcePath)) return;  // a missing icon is no reason to stop
@@ -491,6 +495,10 @@ class TQtFormWindow final : public IFormWindow {
   QWindow* Native() { return window_; }
 
  private:
+  // Minimizing adds to the state rather than replacing it (as showMinimized
+  // does), so a maximized window comes back maximized.
+  void Minimize() { window_->setWindowStates(window_->windowStates() | Qt::WindowMinimized); }
+
   TRasterWindow* window_;
 };
 
@@ -512,6 +520,7 @@ class THeadlessWindow final : public IFormWindow {
   }
   void SetWindowState(TWindowState state) override { state_ = state; }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  void SetMinimumClientSize(int, int) override {}
   void SetIcon(const std::string& resourcePath) override { icon_ = resourcePath; }
   void Show() override { visible_ = true; }
   void Hide() override { visible_ = false; }

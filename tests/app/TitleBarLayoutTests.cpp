@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainFormFixture.h"
+#include "fmx/Canvas.h"
 
 using namespace fmx;
 
@@ -223,6 +224,61 @@ TEST_F(TitleBarLayout, HostEntriesAndAlignmentPlaceTheStrip) {
   form->SetClientSize(1200, 700);
   EXPECT_EQ(bar->Width(), 1200);
   EXPECT_EQ(bar->Height(), 64);
+}
+
+// The window never gets so narrow that the strip's parts run into each other.
+class TitleBarMinimumWidth : public MainFormTest {
+ protected:
+  // Horizontal extents of the parts, in form coordinates.
+  struct TSpan {
+    float left, right;
+  };
+  static TSpan Span(const TControl& c) {
+    TRectF r = c.AbsoluteRect();
+    return {r.Left, r.Right};
+  }
+  TSpan TitleInk() const {
+    TRectF r = bar->lblTitleText->AbsoluteRect();
+    float w =
+        MeasureText(bar->lblTitleText->Text(), bar->lblTitleText->ResultingTextSettings()).Width;
+    float centre = (r.Left + r.Right) / 2;
+    return {centre - w / 2, centre + w / 2};
+  }
+  static bool Apart(TSpan a, TSpan b) { return a.right <= b.left || b.right <= a.left; }
+  // Every pair of parts that share a row stands apart, and nothing runs off
+  // the window.
+  bool PartsApart() const {
+    TSpan title = TitleInk();
+    bool apart = Apart(title, Span(*bar->rectUserImage)) && Apart(title, Span(*bar->lblMinBtn)) &&
+                 Apart(Span(*bar->lblFile), Span(*bar->lblEdit)) &&
+                 Apart(Span(*bar->lblEdit), Span(*bar->lblHelp)) &&
+                 Span(*bar->lblMinBtn).left >= Span(*bar->rectUserImage).right;
+    for (const TControl* label : {bar->lblFile, bar->lblEdit, bar->lblHelp})
+      apart = apart && Span(*label).right <= static_cast<float>(form->ClientWidth());
+    return apart;
+  }
+};
+
+TEST_F(TitleBarMinimumWidth, ShownTheWindowKeepsThePartsApart) {
+  // At 200 pixels the title covers the minimize glyph.
+  form->EnsureStyled();
+  form->SetClientSize(200, 300);
+  EXPECT_FALSE(PartsApart());
+
+  form->SetClientSize(860, 385);
+  form->Show();
+  const int narrowest = form->MinClientWidth();
+  EXPECT_GT(narrowest, 200);
+  EXPECT_EQ(form->MinClientHeight(), 64);
+  form->SetClientSize(100, 10);
+  EXPECT_EQ(form->ClientWidth(), narrowest);
+  EXPECT_EQ(form->ClientHeight(), 64);
+  EXPECT_TRUE(PartsApart());
+  // Not wider than it must be: a few pixels less and the parts meet.
+  form->SetMinClientSize(narrowest - 20, 64);
+  form->SetClientSize(narrowest - 20, 64);
+  EXPECT_FALSE(PartsApart());
+  form->Hide();
 }
 
 }  // namespace

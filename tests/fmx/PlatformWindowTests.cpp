@@ -156,6 +156,25 @@ TEST_F(FormWindowTest, StateSizeCloseAndCursorGoThroughTheWindow) {
   EXPECT_EQ(native_->cursor().shape(), Qt::SizeHorCursor);
 }
 
+TEST_F(FormWindowTest, AMaximizedWindowMinimizedComesBackMaximized) {
+  window_->SetWindowState(TWindowState::wsMaximized);
+  platform::ProcessEvents();
+  window_->SetWindowState(TWindowState::wsMinimized);
+  platform::ProcessEvents();
+  EXPECT_EQ(native_->windowStates(), Qt::WindowMinimized | Qt::WindowMaximized);
+  EXPECT_EQ(host_.calls.back(), "state 1");
+  // The window system maps it again (a task bar, a pager).
+  native_->setWindowStates(native_->windowStates() & ~Qt::WindowMinimized);
+  platform::ProcessEvents();
+  EXPECT_EQ(host_.calls.back(), "state 2");
+  EXPECT_EQ(native_->size(), QSize(1280, 800));
+}
+
+TEST_F(FormWindowTest, TheMinimumClientSizeGoesToTheWindowSystem) {
+  window_->SetMinimumClientSize(250, 64);
+  EXPECT_EQ(native_->minimumSize(), QSize(250, 64));
+}
+
 TEST_F(FormWindowTest, InvalidatingRepaintsThroughTheHost) {
   host_.paints = 0;
   window_->Invalidate({0, 0, 50, 50});

@@ -23,6 +23,7 @@ class TFakeFormWindow : public fmx::platform::IFormWindow {
   void SetCaption(const std::string&) override {}
   void SetBorderless(bool) override {}
   void SetClientSize(int, int) override {}
+  void SetMinimumClientSize(int, int) override {}
   void SetPosition(int, int) override { ++log_->positionsSet; }
   void SetWindowState(fmx::TWindowState state) override { log_->state = state; }
   void SetCursor(fmx::TCursor) override {}
