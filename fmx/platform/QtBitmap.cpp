@@ -47,10 +47,33 @@ QImage Decode(const QByteArray& bytes, const std::string& what) {
   return image.convertToFormat(platform::kBitmapFormat);
 }
 
+// "icons/28/bell.png" -> "icons/28/bell@2x.png".
+std::string DenseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "@2x";
+  return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+// A resource picture's double-density variant, when there is one of exactly
+// twice its size.
+void LoadDenseVariant(platform::TImageData& data, const std::string& resourcePath) {
+  const std::string name = DenseName(resourcePath);
+  if (!platform::ResourceExists(name)) return;
+  std::vector<std::uint8_t> bytes = platform::ReadResource(name);
+  QImage dense = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size())));
+  if (dense.size() == data.Image().size() * 2) data.SetDense(std::move(dense));
+}
+
 }  // namespace
 
 const QImage& TBitmapAccess::Image(const TBitmap& bitmap) {
   return bitmap.data_ ? bitmap.data_->Image() : NullImage();
+}
+
+const QImage& TBitmapAccess::DenseImage(const TBitmap& bitmap) {
+  return bitmap.data_ ? bitmap.data_->Dense() : NullImage();
 }
 
 QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {
@@ -60,6 +83,8 @@ QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {
     bitmap.data_ = std::make_shared<platform::TImageData>();
   else if (bitmap.data_.use_count() > 1)
     bitmap.data_ = std::make_shared<platform::TImageData>(*bitmap.data_);
+  // The dense variant would no longer show the same picture.
+  bitmap.data_->SetDense({});
   return bitmap.data_->Image();
 }
 
@@ -132,6 +157,7 @@ void TBitmap::LoadFromResource(const std::string& resourcePath) {
                     ": not a picture in a known format");
   TBitmapAccess::SetImage(*this, std::move(image));
   source_ = resourcePath;
+  LoadDenseVariant(*data_, resourcePath);
 }
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {

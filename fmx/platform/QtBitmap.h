@@ -14,9 +14,13 @@ class TImageData {
   explicit TImageData(QImage image) : image_(std::move(image)) {}
   QImage& Image() { return image_; }
   const QImage& Image() const { return image_; }
+  // The same picture at twice the density (for scales above 1), or null.
+  const QImage& Dense() const { return dense_; }
+  void SetDense(QImage dense) { dense_ = std::move(dense); }
 
  private:
   QImage image_;
+  QImage dense_;
 };
 
 inline constexpr QImage::Format kBitmapFormat = QImage::Format_ARGB32_Premultiplied;
@@ -35,6 +39,9 @@ class TBitmapAccess {
   static QImage& MutableImage(TBitmap& bitmap);
   // Replaces the pixels (converted to the bitmap format); keeps the source.
   static void SetImage(TBitmap& bitmap, QImage image);
+  // The picture at twice the density, loaded with it from a resource
+  // "name@2x.ext" beside "name.ext"; a null image when there is none.
+  static const QImage& DenseImage(const TBitmap& bitmap);
 };
 
 }  // namespace fmx

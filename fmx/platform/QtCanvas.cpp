@@ -55,6 +55,22 @@ QImage Stretched(const QImage& image, QSize size) {
   return scaled;
 }
 
+// The device's pixels per logical unit along each axis.
+QPointF DeviceScale(const QTransform& device) {
+  return QPointF(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+}
+
+// The pixels of a picture to draw at `size` device pixels: its
+// double-density variant, when it has one and the device gives the picture
+// more pixels than its own.
+const QImage& PictureFor(const TBitmap& bitmap, QSizeF size) {
+  const QImage& image = TBitmapAccess::Image(bitmap);
+  const QImage& dense = TBitmapAccess::DenseImage(bitmap);
+  if (dense.isNull() || (size.width() <= image.width() && size.height() <= image.height()))
+    return image;
+  return dense;
+}
+
 // The brush for an area painted through `device` (the painter's device
 // transform). Pictures ignore `opacity` here: the caller sets the painter's
 // opacity for them.
@@ -90,13 +106,19 @@ QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity, const Q
       }
       // A texture repeats, so stretching it while painting would blend each
       // edge with the opposite one; scale the picture to the device pixels
-      // it will cover instead, and paint it one to one.
-      const qreal sx = std::hypot(device.m11(), device.m12());
-      const qreal sy = std::hypot(device.m21(), device.m22());
-      QSize size(std::clamp(static_cast<int>(std::lround(area.width() * sx)), 1, 8192),
-                 std::clamp(static_cast<int>(std::lround(area.height() * sy)), 1, 8192));
-      QBrush textured(Stretched(image, size));
-      t.scale(area.width() / size.width(), area.height() / size.height());
+      // it will cover instead, and paint it one to one. Those pixels start
+      // and end on whole device pixels: a texture placed between them would
+      // show its opposite edge in a partly covered row (at a scale of 1.5).
+      const QPointF scale = DeviceScale(device);
+      bool invertible = false;
+      const QTransform toLogical = device.inverted(&invertible);
+      const QRect covered = device.mapRect(area).toAlignedRect();
+      if (!invertible || covered.isEmpty()) return Qt::NoBrush;
+      QSize size(std::clamp(covered.width(), 1, 8192), std::clamp(covered.height(), 1, 8192));
+      QBrush textured(Stretched(PictureFor(brush.Bitmap(), size), size));
+      const QPointF origin = toLogical.map(QPointF(covered.topLeft()));
+      t = QTransform::fromTranslate(origin.x(), origin.y());
+      t.scale(1 / scale.x(), 1 / scale.y());
       textured.setTransform(t);
       return textured;
     }
@@ -467,7 +489,15 @@ void TQtCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& source, const TR
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
   // An empty source means the whole picture.
   QRectF from = source.IsEmpty() ? QRectF(image.rect()) : ToQt(source);
-  painter_->drawImage(ToQt(dest), image, from);
+  const QPointF scale = DeviceScale(painter_->deviceTransform());
+  const QSizeF onDevice(image.width() * dest.Width() / from.width() * scale.x(),
+                        image.height() * dest.Height() / from.height() * scale.y());
+  const QImage& picture = PictureFor(bitmap, onDevice);
+  if (&picture != &image) {
+    const qreal k = static_cast<qreal>(picture.width()) / image.width();
+    from = QRectF(from.topLeft() * k, from.size() * k);
+  }
+  painter_->drawImage(ToQt(dest), picture, from);
   painter_->restore();
 }
 

@@ -45,22 +45,59 @@ void DrawBox(QPainter& p, const QRectF& box, qreal edge, qreal top, const QColor
   p.fillRect(QRectF(box.right() - edge, box.top(), edge, box.height()), color);
 }
 
+// The painter's device pixel grid, for edges that must land on whole device
+// pixels at any scale (1.5 included), not only on whole logical pixels.
+class TDeviceGrid {
+ public:
+  explicit TDeviceGrid(const QPainter& p) : toDevice_(p.deviceTransform()) {
+    scaleX_ = std::hypot(toDevice_.m11(), toDevice_.m12());
+    scaleY_ = std::hypot(toDevice_.m21(), toDevice_.m22());
+    bool invertible = false;
+    fromDevice_ = toDevice_.inverted(&invertible);
+    if (!invertible || scaleX_ <= 0 || scaleY_ <= 0) {
+      toDevice_ = fromDevice_ = QTransform();
+      scaleX_ = scaleY_ = 1;
+    }
+  }
+  // The device pixel corner nearest to a point.
+  QPointF Corner(QPointF p) const {
+    const QPointF d = toDevice_.map(p);
+    return QPointF(std::round(d.x()), std::round(d.y()));
+  }
+  // A device point moved by whole device pixels, back in logical units.
+  QPointF Logical(QPointF deviceCorner, qreal dx, qreal dy) const {
+    return fromDevice_.map(deviceCorner +
+                           QPointF(std::round(dx * scaleX_), std::round(dy * scaleY_)));
+  }
+  // A thickness as a whole number of device pixels, at least `least` logical
+  // units' worth, in logical units.
+  qreal Thickness(qreal logical, qreal least) const {
+    const qreal device = std::max(std::round(least * scaleY_), std::round(logical * scaleY_));
+    return std::max<qreal>(1, device) / scaleY_;
+  }
+
+ private:
+  QTransform toDevice_;
+  QTransform fromDevice_;
+  qreal scaleX_ = 1;
+  qreal scaleY_ = 1;
+};
+
 // Draws one symbol in an em box of side s whose top-left is (x, y). Edges
-// are snapped to whole pixels so the glyphs stay crisp at small sizes.
+// are snapped to whole device pixels so the glyphs stay crisp at small sizes
+// and at fractional scales.
 void DrawSymbol(QPainter& p, char32_t c, qreal x, qreal y, qreal s, const QColor& color) {
-  x = std::round(x);
-  y = std::round(y);
-  auto at = [&](qreal fx, qreal fy) {
-    return QPointF(x + std::round(fx * s), y + std::round(fy * s));
-  };
+  const TDeviceGrid grid(p);
+  const QPointF origin = grid.Corner(QPointF(x, y));
+  auto at = [&](qreal fx, qreal fy) { return grid.Logical(origin, fx * s, fy * s); };
   auto box = [&](qreal l, qreal t, qreal r, qreal b) { return QRectF(at(l, t), at(r, b)); };
-  const qreal edge = std::max<qreal>(1, std::round(s / 16));
-  const qreal top = std::max<qreal>(2, std::round(s * 3 / 16));
+  const qreal edge = grid.Thickness(s / 16, 1);
+  const qreal top = grid.Thickness(s * 3 / 16, 2);
   p.save();
   switch (c) {
     case U'0': {  // minimize: a short bar near the bottom
       QRectF bar = box(0.25, 0.69, 0.75, 0.69);
-      bar.setHeight(std::max<qreal>(2, std::round(s / 8)));
+      bar.setHeight(grid.Thickness(s / 8, 2));
       p.fillRect(bar, color);
       break;
     }

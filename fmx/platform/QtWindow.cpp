@@ -153,6 +153,27 @@ char32_t KeyChar(const QKeyEvent& e) {
   return chars.front();
 }
 
+}  // namespace
+
+void PaintFringe(QPainter& painter, QSize client, qreal dpr, const QRect& dirty,
+                 const std::function<void(const QRectF&)>& paint) {
+  const qreal w = client.width() * dpr;
+  const qreal h = client.height() * dpr;
+  const auto shifted = [&](const QRectF& fringe, qreal dx, qreal dy) {
+    painter.save();
+    painter.setClipRect(fringe, Qt::ReplaceClip);
+    painter.translate(dx, dy);
+    paint(fringe);
+    painter.restore();
+  };
+  if (h != std::floor(h) && dirty.bottom() >= client.height() - 1)
+    shifted(QRectF(0, std::floor(h) / dpr, client.width() + 1, 1), 0, 1 / dpr);
+  if (w != std::floor(w) && dirty.right() >= client.width() - 1)
+    shifted(QRectF(std::floor(w) / dpr, 0, 1, client.height() + 1), 1 / dpr, 0);
+}
+
+namespace {
+
 bool exitAfterFirstFrame = false;
 
 // Runs once the paint that called it has been flushed to the window: the
@@ -222,6 +243,13 @@ class TRasterWindow final : public QRasterWindow {
         canvas,
         TRectF::FromSize(static_cast<float>(dirty.x()), static_cast<float>(dirty.y()),
                          static_cast<float>(dirty.width()), static_cast<float>(dirty.height())));
+    PaintFringe(painter, size(), devicePixelRatio(), e->rect(), [&](const QRectF& fringe) {
+      if (host_)
+        host_->HostPaint(
+            canvas, TRectF::FromSize(static_cast<float>(fringe.x()), static_cast<float>(fringe.y()),
+                                     static_cast<float>(fringe.width()),
+                                     static_cast<float>(fringe.height())));
+    });
     if (exitAfterFirstFrame) ExitOnceFlushed();
   }
 
@@ -477,8 +505,7 @@ class TQtFormWindow final : public IFormWindow {
 
   void Invalidate(const TRectF& rect) override {
     if (rect.IsEmpty()) return;
-    QRect area = QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()).toAlignedRect();
-    window_->update(area);
+    window_->update(DirtyArea(rect));
   }
 
   float DevicePixelRatio() const override {
@@ -495,6 +522,18 @@ class TQtFormWindow final : public IFormWindow {
   QWindow* Native() { return window_; }
 
  private:
+  // The window pixels to repaint for a rectangle of the client area. At a
+  // fractional scale a whole logical pixel may end in the middle of a device
+  // pixel; the window system and the painter round such a pixel their own
+  // ways, so one more logical pixel all round keeps the partly covered
+  // device pixels inside the repaint.
+  QRect DirtyArea(const TRectF& rect) const {
+    QRect area = QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()).toAlignedRect();
+    const qreal dpr = window_->devicePixelRatio();
+    if (dpr != std::floor(dpr)) area.adjust(-1, -1, 1, 1);
+    return area;
+  }
+
   // Minimizing adds to the state rather than replacing it (as showMinimized
   // does), so a maximized window comes back maximized.
   void Minimize() { window_->setWindowStates(window_->windowStates() | Qt::WindowMinimized); }

@@ -3,11 +3,22 @@
 #pragma once
 
 #include <QCursor>
+#include <QPainter>
 #include <QWindow>
+#include <functional>
 
 #include "fmx/platform/Platform.h"
 
 namespace fmx::platform {
+
+// At a fractional scale a window's last row and column of device pixels may
+// lie partly outside its client area: the client's painting covers them only
+// in part, and every repaint would blend into what the one before left
+// there. This paints them again with the content of the row and column next
+// to them: `paint` paints the client (clipped to the fringe it is given)
+// through `painter`, which paints the window's device pixels.
+void PaintFringe(QPainter& painter, QSize client, qreal dpr, const QRect& dirty,
+                 const std::function<void(const QRectF&)>& paint);
 
 // The Qt window behind a form's window; nullptr for the headless stand-in.
 QWindow* NativeWindow(IFormWindow& window);

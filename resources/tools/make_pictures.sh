@@ -14,12 +14,15 @@ mkdir -p "$ICONS" icons/80 icons/app images
 
 png() { convert "$@"; }
 
-# A 28 x 28 transparent canvas with the given drawing commands; the drawings
-# are made at 4x and scaled down for smooth edges.
+# A 28 x 28 transparent canvas with the given drawing commands, and the same
+# at 56 x 56 ("@2x") for screens of twice the density; the drawings are made
+# at 4x and scaled down for smooth edges.
 icon28() {
   local out=$1
   shift
-  png -size 112x112 xc:none "$@" -resize 28x28 -strip "PNG32:$ICONS/$out.png"
+  png -size 112x112 xc:none "$@" -write mpr:drawing +delete \
+    \( mpr:drawing -resize 28x28 -strip -write "PNG32:$ICONS/$out.png" +delete \) \
+    mpr:drawing -resize 56x56 -strip "PNG32:$ICONS/$out@2x.png"
 }
 
 AQUA='#5fd3c6'

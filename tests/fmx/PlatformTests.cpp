@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -257,6 +258,37 @@ TEST(TextTest, WebdingsGlyphsDrawTheirSymbols) {
   TSizeF size = MeasureText("r", s);
   EXPECT_FLOAT_EQ(size.Width, 16);
   EXPECT_FLOAT_EQ(size.Height, 16);
+}
+
+// The box-shaped glyphs (minimize, maximize, restore) are made of straight
+// edges: at any scale each of their device pixels is either fully covered
+// or not at all, never a half-intensity edge. Their caption buttons sit at
+// whole logical pixels, which a scale of 1.5 puts on half device pixels.
+TEST(TextTest, BoxGlyphEdgesLandOnWholeDevicePixels) {
+  TTextSettings s;
+  s.SetFamily("Webdings");
+  s.SetSize(16);
+  s.SetFontColor(TAlphaColors::White);
+  s.SetHorzAlign(TTextAlign::Center);
+  for (float scale : {1.0f, 1.25f, 1.5f, 2.0f}) {
+    for (const char* glyph : {"0", "1", "2"}) {
+      SCOPED_TRACE(testing::Message() << glyph << " at " << scale);
+      const int side = static_cast<int>(std::ceil(40 * scale));
+      TBitmap b = Paint(side, side, [&](TCanvas& c) {
+        c.Scale(scale, scale);
+        c.FillText({3, 3, 35, 35}, glyph, s, 1);
+      });
+      int partial = 0, full = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+          const int a = AlphaOf(b.Pixel(x, y));
+          partial += a > 8 && a < 247;
+          full += a >= 247;
+        }
+      EXPECT_GT(full, 0);
+      EXPECT_EQ(partial, 0);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- effects

@@ -4,6 +4,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -173,6 +175,29 @@ TEST_F(FormWindowTest, AMaximizedWindowMinimizedComesBackMaximized) {
 TEST_F(FormWindowTest, TheMinimumClientSizeGoesToTheWindowSystem) {
   window_->SetMinimumClientSize(250, 64);
   EXPECT_EQ(native_->minimumSize(), QSize(250, 64));
+}
+
+// At 1.5 a client 385 pixels high ends in the middle of the window's last
+// device row (577.5 of 578). Repaints must leave that row as the one above
+// it, not blend a little more into it each time.
+TEST(WindowFringeTest, TheLastPartialRowTakesTheRowAboveOnEveryRepaint) {
+  QImage device(1290, 578, QImage::Format_RGB32);
+  device.fill(Qt::black);
+  device.setDevicePixelRatio(1.5);
+  const QSize client(860, 385);
+  for (int round = 0; round < 3; ++round) {
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto paint = [&](const QRectF&) {
+      painter.fillRect(QRectF(0, 0, 860, 385), QColor(0x50, 0x50, 0x50));
+      painter.fillRect(QRectF(0, 0, 860, 385), QColor(0, 0, 0, 77));
+    };
+    paint({});
+    platform::PaintFringe(painter, client, 1.5, QRect(QPoint(0, 0), client), paint);
+    painter.end();
+    SCOPED_TRACE(round);
+    for (int x : {0, 600, 1289}) EXPECT_EQ(device.pixel(x, 577), device.pixel(x, 576)) << x;
+  }
 }
 
 TEST_F(FormWindowTest, InvalidatingRepaintsThroughTheHost) {
