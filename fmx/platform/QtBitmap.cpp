@@ -61,8 +61,9 @@ void LoadDenseVariant(platform::TImageData& data, const std::string& resourcePat
   const std::string name = DenseName(resourcePath);
   if (!platform::ResourceExists(name)) return;
   std::vector<std::uint8_t> bytes = platform::ReadResource(name);
-  QImage dense = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size())));
+  QImage dense = Decode(
+      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+      "from resource " + name);
   if (dense.size() == data.Image().size() * 2) data.SetDense(std::move(dense));
 }
 
@@ -149,9 +150,9 @@ void TBitmap::LoadFromFile(const std::string& path) {
 
 void TBitmap::LoadFromResource(const std::string& resourcePath) {
   std::vector<std::uint8_t> bytes = platform::ReadResource(resourcePath);
-  QImage image = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size())),
-                        "from resource " + resourcePath);
+  QImage image = Decode(
+      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+      "from resource " + resourcePath);
   if (image.isNull())
     throw EFmxError("Cannot load picture from resource " + resourcePath +
                     ": not a picture in a known format");
@@ -161,9 +162,9 @@ void TBitmap::LoadFromResource(const std::string& resourcePath) {
 }
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {
-  QImage image = Decode(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size())),
-                        what);
+  QImage image = Decode(
+      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+      what);
   if (image.isNull())
     throw EFmxError("Cannot load picture " + what + ": not a picture in a known format");
   TBitmapAccess::SetImage(*this, std::move(image));
