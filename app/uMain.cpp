@@ -76,9 +76,11 @@ void TfrmMain::DoShow() {
 }
 
 void TfrmMain::KeepTitleBarApart() {
-  if (!fraTitleBar) return;
+  // Looked up afresh: the frame may have been freed before the form.
+  auto* frame = dynamic_cast<TfraTitleBar*>(FindComponent("fraTitleBar"));
+  if (!frame) return;
   EnsureStyled();
-  SetMinClientSize(static_cast<int>(std::ceil(fraTitleBar->MinimumStripWidth())),
+  SetMinClientSize(static_cast<int>(std::ceil(frame->MinimumStripWidth())),
                    static_cast<int>(std::ceil(c_主题条默认高度)));
 }
 
