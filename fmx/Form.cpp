@@ -16,15 +16,18 @@ void ReadComponentResource(TComponent& root, const std::string& resourcePath);
 
 namespace {
 
-// VELMORA_DEBUG_INPUT=1 logs every dispatched pointer event and outlines the
-// hovered (green), captured (red) and focused (blue) controls while painting.
-bool DebugInput() {
-  static const bool on = [] {
+// VELMORA_DEBUG_INPUT=1 logs every dispatched pointer event and every focus
+// change; VELMORA_DEBUG_INPUT=2 also outlines the hovered (green), captured
+// (red) and focused (blue) controls while painting.
+int DebugInputLevel() {
+  static const int level = [] {
     const char* v = std::getenv("VELMORA_DEBUG_INPUT");
-    return v && *v && std::string(v) != "0";
+    return v && *v ? std::atoi(v) : 0;
   }();
-  return on;
+  return level;
 }
+
+bool DebugInput() { return DebugInputLevel() >= 1; }
 
 std::string Describe(const TControl* c) {
   if (!c) return "(none)";
@@ -442,6 +445,7 @@ void TCustomForm::SetFocused(TControl* c) {
   TControl* old = focused_.Get();
   if (old == c) return;
   focused_ = c;
+  if (DebugInput()) std::fprintf(stderr, "[input] focus  -> %s\n", Describe(c).c_str());
   if (old) {
     TWeak<TControl> guard(old);
     old->SetIsFocused(false);
@@ -512,7 +516,7 @@ void TCustomForm::PaintTo(TCanvas& canvas) {
   std::vector<TFmxObject*> children = Children();
   for (TFmxObject* child : children)
     if (auto* control = dynamic_cast<TControl*>(child)) control->PaintTo(canvas);
-  if (DebugInput()) {
+  if (DebugInputLevel() >= 2) {
     Outline(canvas, hovered_.Get(), 0xFF00C000);
     Outline(canvas, captured_.Get(), 0xFFE00000);
     Outline(canvas, focused_.Get(), 0xFF0060FF);

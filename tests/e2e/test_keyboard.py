@@ -1,6 +1,8 @@
 """The title bar and its menus from the keyboard, under openbox."""
 
-from harness import X11Server, pending, wait_until
+import re
+
+from harness import X11Server, wait_until
 from window import (CLOSE_GLYPH, FILE_PANEL_PROBE, GLYPH_SIZE, MAX_GLYPH, MIN_GLYPH, OPEN_PANEL_PROBE,
                     WindowScenario)
 
@@ -81,23 +83,30 @@ class Keyboard(WindowScenario):
         self.server.key("Escape")
         self.wait_menu(app, FILE_PANEL_PROBE, False, "Escape to close the File panel")
 
-    @pending("the focus ring on the minimize glyph is not seen after Tab since the start-up "
-             "and accessibility changes met the keyboard work; the in-process Tab tests pass")
-    def test_tab_reaches_the_caption_buttons_and_return_acts(self):
-        app = self.start_app()
-        self.park(app)
-        # Forward through the sandbox (most of it beyond the window's edge)
-        # until the minimize button shows the focus ring.
-        for _ in range(40):
+    def tab_until(self, app, name):
+        """Tabs one stop at a time, each time waiting for the program to say
+        where focus went, until it stands on the control called `name`."""
+        def focus_moves():
+            return re.findall(r"\[input\] focus  -> (\S+):", app.log())
+        for _ in range(60):
+            seen = len(focus_moves())
             self.server.key("Tab")
-            if self.ring_pixels(app, MIN_GLYPH) >= 20:
-                break
-        self.wait_ring(app, MIN_GLYPH, True, "Tab to reach the minimize button")
+            wait_until(lambda: len(focus_moves()) > seen, "Tab to move focus")
+            if focus_moves()[-1] == name:
+                return
+        raise AssertionError(f"Tab never reached {name}; it went to {focus_moves()[-20:]}")
+
+    def test_tab_reaches_the_caption_buttons_and_return_acts(self):
+        # The input log names each control focus moves to.
+        app = self.start_app(VELMORA_DEBUG_INPUT=1)
+        self.park(app)
+        self.tab_until(app, "lblMinBtn")
+        self.wait_ring(app, MIN_GLYPH, True, "the focus ring on the minimize button")
         self.save_screenshot(self.shot_name + "-focus-ring")
-        self.server.key("Tab")
+        self.tab_until(app, "lblMaxBtn")
         self.wait_ring(app, MAX_GLYPH, True, "Tab to move on to maximize")
         self.wait_ring(app, MIN_GLYPH, False, "the ring to leave minimize")
-        self.server.key("Tab")
+        self.tab_until(app, "lblCloseBtn")
         self.wait_ring(app, CLOSE_GLYPH, True, "Tab to move on to close")
         self.server.key("Return")
         self.assertEqual(app.wait_exit(), 0)
