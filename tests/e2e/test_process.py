@@ -2,7 +2,7 @@
 
 import subprocess
 
-from harness import BINARY, X11Server, _base_env, pending
+from harness import BINARY, X11Server, _base_env
 from window import CLOSE_GLYPH, WINDOW_SIZE, WindowScenario
 
 
@@ -17,7 +17,6 @@ class Process(WindowScenario):
         self.assertEqual(app.wait_exit(), 0, "exit code after the close glyph")
         self.assertEqual(self.server.windows_of(app.pid), [], "no window left behind")
 
-    @pending("without a display the program runs on an invisible screen instead of saying so")
     def test_without_a_display_says_so_and_fails(self):
         env = _base_env()  # no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM
         try:

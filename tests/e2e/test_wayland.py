@@ -4,7 +4,7 @@ owns its position: the window is found on the screen by its pixels."""
 
 import time
 
-from harness import WestonServer, brightness, pending, wait_until
+from harness import WestonServer, brightness, wait_until
 from window import (CLOSE_GLYPH, FILE_LABEL, MAX_GLYPH, MIN_GLYPH, STRIP, TITLE_ROW, WindowScenario)
 
 

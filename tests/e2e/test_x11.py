@@ -5,7 +5,7 @@ import shutil
 import tempfile
 import time
 
-from harness import ROOT, X11Server, brightness, pending, wait_until
+from harness import ROOT, X11Server, brightness, wait_until
 from window import (CLOSE_GLYPH, DARK_BACKGROUND, EDIT_LABEL, FILE_LABEL, FILE_PANEL_PROBE, HELP_LABEL,
                     MAX_GLYPH, MIN_GLYPH, STRIP, STRIP_HEIGHT, STYLE_BUTTON, TITLE_ROW, WARM_BACKGROUND,
                     WINDOW_SIZE, WindowScenario, is_gold, is_red)
@@ -195,7 +195,6 @@ class Openbox(X11Checks, WindowScenario):
         self.server.xdotool("click", "--repeat", 2, "--delay", 80, 1)
         self.wait_geometry(app, before, "the double-click to restore the window")
 
-    @pending("hover is not settled again after the window changes under a resting pointer")
     def test_restore_glyph_not_gold_after_maximizing(self):
         app = self.start_app()
         self.click(app, MAX_GLYPH)
@@ -212,13 +211,11 @@ class Openbox(X11Checks, WindowScenario):
         self.wait_dialog(app, "the style file dialog to open")
         self.server.key("Escape")
 
-    @pending("the window asks for the top left corner instead of letting the window manager place it")
     def test_two_instances_are_placed_apart(self):
         first = self.start_app()
         second = self.start_app()
         self.assertNotEqual(first.geometry()[:2], second.geometry()[:2], "both windows at the same place")
 
-    @pending("minimizing a maximized window drops its maximized state")
     def test_minimized_maximized_window_comes_back_maximized(self):
         app = self.start_app()
         self.click(app, MAX_GLYPH)
