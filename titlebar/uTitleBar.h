@@ -58,88 +58,104 @@ std::string RoleTagOf(const std::string& text);
 // one beside its item in the panel that holds it. The new parent persists.
 void ShowMenuPanel(fmx::TRectangle& panel, fmx::TFmxObject* parent, float x, float y);
 
+// The frame's stored components in stored order, each as (class, field):
+// the one list from which the members below are declared, the fields the
+// stored layout fills are published, and the layout test takes its rows.
+#define VELMORA_TITLEBAR_FIELDS(X)       \
+  X(TRectangle, rectTitleBarBG)          \
+  X(TLayout, layTitleBar)                \
+  X(TLayout, layMenuUserImage)           \
+  X(TLayout, layMenuBar)                 \
+  X(TLabel, lblTip)                      \
+  X(TLabel, lblFile)                     \
+  X(TLabel, lblHelp)                     \
+  X(TLabel, lblEdit)                     \
+  X(TRectangle, rectUserImage)           \
+  X(TGlowEffect, GlowEffect1)            \
+  X(TLayout, layMinMaxCloseBar)          \
+  X(TLabel, lblTitleText)                \
+  X(TLabel, lblCloseBtn)                 \
+  X(TLabel, lblMaxBtn)                   \
+  X(TLabel, lblMinBtn)                   \
+  X(TButton, btnTest)                    \
+  X(TEdit, edtTest)                      \
+  X(TSearchEditButton, btn2)             \
+  X(TRectangle, rectTitleBarSeparateBar) \
+  X(TInnerGlowEffect, InnerGlowEffect)   \
+  X(TRectangle, rect_SMBG_File)          \
+  X(TRectangle, rect_ITEM_FileOpen)      \
+  X(TLabel, lblFileOpen)                 \
+  X(TImage, imgFileOpen)                 \
+  X(TRectangle, rect_ITEM_FileNew)       \
+  X(TLabel, lblFileNew)                  \
+  X(TImage, imgFileNew)                  \
+  X(TRectangle, rect_ITEM_FileSave)      \
+  X(TLabel, lblFileSave)                 \
+  X(TImage, imgFileSave)                 \
+  X(TRectangle, rect_ITEM_FileExit)      \
+  X(TLabel, lblFileExit)                 \
+  X(TImage, imgFileExit)                 \
+  X(TRectangle, rect_SMBG_Edit)          \
+  X(TRectangle, rect_ITEM_EditSelAll)    \
+  X(TLabel, lblSelAll)                   \
+  X(TImage, imgSelAll)                   \
+  X(TRectangle, rect_ITEM_EditCut)       \
+  X(TLabel, lblEditCut)                  \
+  X(TImage, imgEditCut)                  \
+  X(TRectangle, rect_ITEM_EditCopy)      \
+  X(TLabel, lblEditCopy)                 \
+  X(TImage, imgEditCopy)                 \
+  X(TRectangle, rect_SMBG_Help)          \
+  X(TRectangle, rect_ITEM_About)         \
+  X(TLabel, lblAbout)                    \
+  X(TImage, imgAbout)                    \
+  X(TTimer, tmrMenu)                     \
+  X(TRectangle, rect_SMBG_FileOpen)      \
+  X(TRectangle, rect_ITEM_OpenCopy)      \
+  X(TLabel, lblOpenCopy)                 \
+  X(TImage, imgOpenCopy)                 \
+  X(TRectangle, rect_ITEM_OpenCut)       \
+  X(TLabel, lblOpenCut)                  \
+  X(TImage, imgOpenCut)                  \
+  X(TRectangle, rect_ITEM_OpenDel)       \
+  X(TLabel, lblOpenDel)                  \
+  X(TImage, imgOpenDel)                  \
+  X(TRectangle, rect_SMBG_FileNew)       \
+  X(TRectangle, rect_ITEM_NewCopy)       \
+  X(TLabel, lblNewCopy)                  \
+  X(TImage, imgNewCopy)                  \
+  X(TRectangle, rect_ITEM_NewCut)        \
+  X(TLabel, lblNewCut)                   \
+  X(TImage, imgNewCut)                   \
+  X(TRectangle, rect_ITEM_NewDel)        \
+  X(TLabel, lblNewDel)                   \
+  X(TImage, imgNewDel)                   \
+  X(TRectangle, rect_SMBG_DelAbout)      \
+  X(TRectangle, rect_ITEM_DelAbout)      \
+  X(TLabel, lblDelAbout)                 \
+  X(TImage, imgDelAbout)                 \
+  X(TRectangle, rect_SMBG_CutAbout)      \
+  X(TRectangle, rect_ITEM_CutAbout)      \
+  X(TLabel, lblCutAbout)                 \
+  X(TImage, imgCutAbout)
+
 class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
  public:
   explicit TfraTitleBar(fmx::TComponent* Owner);
   ~TfraTitleBar() override;
 
   // ---------------------------------------------------------------- stored components
-  fmx::TRectangle* rectTitleBarBG = nullptr;
-  fmx::TLayout* layTitleBar = nullptr;
-  fmx::TLayout* layMenuUserImage = nullptr;
-  fmx::TLayout* layMenuBar = nullptr;
-  fmx::TLabel* lblTip = nullptr;
-  fmx::TLabel* lblFile = nullptr;
-  fmx::TLabel* lblHelp = nullptr;
-  fmx::TLabel* lblEdit = nullptr;
-  fmx::TRectangle* rectUserImage = nullptr;
-  fmx::TGlowEffect* GlowEffect1 = nullptr;
-  fmx::TLayout* layMinMaxCloseBar = nullptr;
-  fmx::TLabel* lblTitleText = nullptr;
-  fmx::TLabel* lblCloseBtn = nullptr;
-  fmx::TLabel* lblMaxBtn = nullptr;
-  fmx::TLabel* lblMinBtn = nullptr;
-  fmx::TButton* btnTest = nullptr;
-  fmx::TEdit* edtTest = nullptr;
-  fmx::TSearchEditButton* btn2 = nullptr;
-  fmx::TRectangle* rectTitleBarSeparateBar = nullptr;
-  fmx::TInnerGlowEffect* InnerGlowEffect = nullptr;
-  fmx::TRectangle* rect_SMBG_File = nullptr;
-  fmx::TRectangle* rect_ITEM_FileOpen = nullptr;
-  fmx::TLabel* lblFileOpen = nullptr;
-  fmx::TImage* imgFileOpen = nullptr;
-  fmx::TRectangle* rect_ITEM_FileNew = nullptr;
-  fmx::TLabel* lblFileNew = nullptr;
-  fmx::TImage* imgFileNew = nullptr;
-  fmx::TRectangle* rect_ITEM_FileSave = nullptr;
-  fmx::TLabel* lblFileSave = nullptr;
-  fmx::TImage* imgFileSave = nullptr;
-  fmx::TRectangle* rect_ITEM_FileExit = nullptr;
-  fmx::TLabel* lblFileExit = nullptr;
-  fmx::TImage* imgFileExit = nullptr;
-  fmx::TRectangle* rect_SMBG_Edit = nullptr;
-  fmx::TRectangle* rect_ITEM_EditSelAll = nullptr;
-  fmx::TLabel* lblSelAll = nullptr;
-  fmx::TImage* imgSelAll = nullptr;
-  fmx::TRectangle* rect_ITEM_EditCut = nullptr;
-  fmx::TLabel* lblEditCut = nullptr;
-  fmx::TImage* imgEditCut = nullptr;
-  fmx::TRectangle* rect_ITEM_EditCopy = nullptr;
-  fmx::TLabel* lblEditCopy = nullptr;
-  fmx::TImage* imgEditCopy = nullptr;
-  fmx::TRectangle* rect_SMBG_Help = nullptr;
-  fmx::TRectangle* rect_ITEM_About = nullptr;
-  fmx::TLabel* lblAbout = nullptr;
-  fmx::TImage* imgAbout = nullptr;
-  fmx::TTimer* tmrMenu = nullptr;
-  fmx::TRectangle* rect_SMBG_FileOpen = nullptr;
-  fmx::TRectangle* rect_ITEM_OpenCopy = nullptr;
-  fmx::TLabel* lblOpenCopy = nullptr;
-  fmx::TImage* imgOpenCopy = nullptr;
-  fmx::TRectangle* rect_ITEM_OpenCut = nullptr;
-  fmx::TLabel* lblOpenCut = nullptr;
-  fmx::TImage* imgOpenCut = nullptr;
-  fmx::TRectangle* rect_ITEM_OpenDel = nullptr;
-  fmx::TLabel* lblOpenDel = nullptr;
-  fmx::TImage* imgOpenDel = nullptr;
-  fmx::TRectangle* rect_SMBG_FileNew = nullptr;
-  fmx::TRectangle* rect_ITEM_NewCopy = nullptr;
-  fmx::TLabel* lblNewCopy = nullptr;
-  fmx::TImage* imgNewCopy = nullptr;
-  fmx::TRectangle* rect_ITEM_NewCut = nullptr;
-  fmx::TLabel* lblNewCut = nullptr;
-  fmx::TImage* imgNewCut = nullptr;
-  fmx::TRectangle* rect_ITEM_NewDel = nullptr;
-  fmx::TLabel* lblNewDel = nullptr;
-  fmx::TImage* imgNewDel = nullptr;
-  fmx::TRectangle* rect_SMBG_DelAbout = nullptr;
-  fmx::TRectangle* rect_ITEM_DelAbout = nullptr;
-  fmx::TLabel* lblDelAbout = nullptr;
-  fmx::TImage* imgDelAbout = nullptr;
-  fmx::TRectangle* rect_SMBG_CutAbout = nullptr;
-  fmx::TRectangle* rect_ITEM_CutAbout = nullptr;
-  fmx::TLabel* lblCutAbout = nullptr;
-  fmx::TImage* imgCutAbout = nullptr;
+#define VELMORA_TITLEBAR_DECLARE(cls, name) fmx::cls* name = nullptr;
+  VELMORA_TITLEBAR_FIELDS(VELMORA_TITLEBAR_DECLARE)
+#undef VELMORA_TITLEBAR_DECLARE
+
+  struct TStoredField {
+    const char* name;
+    const char* cls;
+  };
+#define VELMORA_TITLEBAR_ENTRY(cls, name) TStoredField{#name, #cls},
+  static constexpr TStoredField kStoredFields[] = {VELMORA_TITLEBAR_FIELDS(VELMORA_TITLEBAR_ENTRY)};
+#undef VELMORA_TITLEBAR_ENTRY
 
   // ---------------------------------------------------------------- handlers bound by the stored
   // layout

@@ -184,6 +184,13 @@ struct TRow {
   const char* values;
 };
 
+// A row without its class, where the class comes from a declaration.
+struct TValues {
+  const char* name;
+  const char* parent;
+  const char* values;
+};
+
 // The host's stored layout: the form's children and the sandbox, in stored
 // order (the title bar's own components are the frame's table below).
 const std::vector<TRow> kMainForm = {
@@ -240,101 +247,96 @@ const std::vector<TRow> kMainForm = {
   "align=Left|y=0|h=32|autosize=1|fontcolor=FFFFFFFF|halign=Center|styled=[Family,Size,Style," \
   "FontColor]"
 
-// The title bar: its 76 stored components, in the stored order that is also
-// the order of the frame's Components.
-const std::vector<TRow> kTitleBar = {
-    {"rectTitleBarBG", "TRectangle", "fraTitleBar",
+// The title bar: the values of its stored components, one row for each of
+// the frame's declared fields (TfraTitleBar::kStoredFields gives their class
+// and the stored order, which is also the order of the frame's Components).
+const std::vector<TValues> kTitleBarValues = {
+    {"rectTitleBarBG", "fraTitleBar",
      "align=Contents|x=0|y=0|w=860|h=64|fill=Solid:FF000000|stroke=None:FF000000|opacity=0.3|"
      "hittest=0|locked=1"},
-    {"layTitleBar", "TLayout", "fraTitleBar", "align=Top|x=0|y=0|w=860|h=64|hittest=1"},
-    {"layMenuUserImage", "TLayout", "layTitleBar", "align=Contents|x=0|y=0|w=860|h=64"},
-    {"layMenuBar", "TLayout", "layMenuUserImage", "align=Bottom|x=64|y=32|w=796|h=32"},
-    {"lblTip", "TLabel", "layMenuBar",
+    {"layTitleBar", "fraTitleBar", "align=Top|x=0|y=0|w=860|h=64|hittest=1"},
+    {"layMenuUserImage", "layTitleBar", "align=Contents|x=0|y=0|w=860|h=64"},
+    {"layMenuBar", "layMenuUserImage", "align=Bottom|x=64|y=32|w=796|h=32"},
+    {"lblTip", "layMenuBar",
      "align=Client|text=提示|halign=Center|visible=0|styled=[Family,Size,Style,FontColor]"},
-    {"lblFile", "TLabel", "layMenuBar", MENU_LABEL "|x=0|text=文件|style=mainmenuitemstyle"},
-    {"lblHelp", "TLabel", "layMenuBar", MENU_LABEL "|text=帮助|style=mainmenuitemstyle"},
-    {"lblEdit", "TLabel", "layMenuBar", MENU_LABEL "|text=编辑|style=mainmenuitemstyle"},
-    {"rectUserImage", "TRectangle", "layMenuUserImage",
+    {"lblFile", "layMenuBar", MENU_LABEL "|x=0|text=文件|style=mainmenuitemstyle"},
+    {"lblHelp", "layMenuBar", MENU_LABEL "|text=帮助|style=mainmenuitemstyle"},
+    {"lblEdit", "layMenuBar", MENU_LABEL "|text=编辑|style=mainmenuitemstyle"},
+    {"rectUserImage", "layMenuUserImage",
      "align=MostLeft|x=7|y=7|w=50|h=50|margins=7,7,7,7|fill=Bitmap:FFFFFFFF:images/avatar.png|"
      "wrap=2|stroke=None:FF000000|radius=9,9|style=userheadimagestyle"},
-    {"GlowEffect1", "TGlowEffect", "rectUserImage",
-     "glow=FFFFD700/0.4/0.4|trigger=IsMouseOver=true|enabled=0"},
-    {"layMinMaxCloseBar", "TLayout", "layTitleBar", "align=Top|x=0|y=0|w=860|h=32"},
-    {"lblTitleText", "TLabel", "layMinMaxCloseBar",
+    {"GlowEffect1", "rectUserImage", "glow=FFFFD700/0.4/0.4|trigger=IsMouseOver=true|enabled=0"},
+    {"layMinMaxCloseBar", "layTitleBar", "align=Top|x=0|y=0|w=860|h=32"},
+    {"lblTitleText", "layMinMaxCloseBar",
      "align=Contents|x=0|y=0|w=860|h=32|text=Velmora|halign=Center|styled=[Family,Style,FontColor]|"
      "font=/16"},
-    {"lblCloseBtn", "TLabel", "layMinMaxCloseBar", CAPTION_BUTTON "|x=828|text=r|style=closestyle"},
-    {"lblMaxBtn", "TLabel", "layMinMaxCloseBar", CAPTION_BUTTON "|x=796|text=1|style=maxstyle"},
-    {"lblMinBtn", "TLabel", "layMinMaxCloseBar", CAPTION_BUTTON "|x=764|text=0|style=minstyle"},
-    {"btnTest", "TButton", "layMinMaxCloseBar",
+    {"lblCloseBtn", "layMinMaxCloseBar", CAPTION_BUTTON "|x=828|text=r|style=closestyle"},
+    {"lblMaxBtn", "layMinMaxCloseBar", CAPTION_BUTTON "|x=796|text=1|style=maxstyle"},
+    {"lblMinBtn", "layMinMaxCloseBar", CAPTION_BUTTON "|x=764|text=0|style=minstyle"},
+    {"btnTest", "layMinMaxCloseBar",
      "align=Right|x=672|y=0|w=80|h=32|margins=0,0,12,0|text=btnTest|visible=0"},
-    {"edtTest", "TEdit", "layMinMaxCloseBar",
-     "align=Right|x=530|y=0|w=136|h=32|margins=0,0,6,0|visible=0"},
-    {"btn2", "TSearchEditButton", "edtTest", "canfocus=0|cursor=-2"},
-    {"rectTitleBarSeparateBar", "TRectangle", "layTitleBar",
+    {"edtTest", "layMinMaxCloseBar", "align=Right|x=530|y=0|w=136|h=32|margins=0,0,6,0|visible=0"},
+    {"btn2", "edtTest", "canfocus=0|cursor=-2"},
+    {"rectTitleBarSeparateBar", "layTitleBar",
      "align=Contents|x=0|y=0|w=860|h=64|fill=None:FFFFFFFF|sides=4|stroke=Solid:FFF0F8FF|"
      "opacity=0.1|hittest=0|locked=1"},
-    {"InnerGlowEffect", "TInnerGlowEffect", "fraTitleBar", "glow=FF8B0000/1/1|enabled=0"},
-    {"rect_SMBG_File", "TRectangle", "fraTitleBar", PANEL "|x=24|y=72|h=132|tag=lblFile"},
-    {"rect_ITEM_FileOpen", "TRectangle", "rect_SMBG_File", ITEM "|y=2"},
-    {"lblFileOpen", "TLabel", "rect_ITEM_FileOpen", CAPTION "|text=打开"},
-    {"imgFileOpen", "TImage", "rect_ITEM_FileOpen", ICON "|bitmap=icons/80/document-open.png"},
-    {"rect_ITEM_FileNew", "TRectangle", "rect_SMBG_File", ITEM "|y=34"},
-    {"lblFileNew", "TLabel", "rect_ITEM_FileNew", CAPTION "|text=新建"},
-    {"imgFileNew", "TImage", "rect_ITEM_FileNew", ICON "|bitmap=icons/28/folder-new.png"},
-    {"rect_ITEM_FileSave", "TRectangle", "rect_SMBG_File", ITEM "|y=66"},
-    {"lblFileSave", "TLabel", "rect_ITEM_FileSave", CAPTION "|text=保存"},
-    {"imgFileSave", "TImage", "rect_ITEM_FileSave", ICON "|bitmap=icons/28/document-save.png"},
-    {"rect_ITEM_FileExit", "TRectangle", "rect_SMBG_File", ITEM "|y=98"},
-    {"lblFileExit", "TLabel", "rect_ITEM_FileExit", CAPTION "|text=退出"},
-    {"imgFileExit", "TImage", "rect_ITEM_FileExit", ICON "|bitmap=icons/28/visualization.png"},
-    {"rect_SMBG_Edit", "TRectangle", "fraTitleBar", PANEL "|x=342|y=66|h=100|tag=lblEdit"},
-    {"rect_ITEM_EditSelAll", "TRectangle", "rect_SMBG_Edit", ITEM "|y=66"},
-    {"lblSelAll", "TLabel", "rect_ITEM_EditSelAll", CAPTION "|text=选择全部"},
-    {"imgSelAll", "TImage", "rect_ITEM_EditSelAll", ICON "|bitmap=icons/28/help-faq.png"},
-    {"rect_ITEM_EditCut", "TRectangle", "rect_SMBG_Edit", ITEM "|y=34"},
-    {"lblEditCut", "TLabel", "rect_ITEM_EditCut", CAPTION "|text=剪切"},
-    {"imgEditCut", "TImage", "rect_ITEM_EditCut", ICON "|bitmap=icons/28/session-logout.png"},
-    {"rect_ITEM_EditCopy", "TRectangle", "rect_SMBG_Edit", ITEM "|y=2"},
-    {"lblEditCopy", "TLabel", "rect_ITEM_EditCopy", CAPTION "|text=复制"},
-    {"imgEditCopy", "TImage", "rect_ITEM_EditCopy", ICON "|bitmap=icons/28/color-picker.png"},
-    {"rect_SMBG_Help", "TRectangle", "fraTitleBar", PANEL "|x=534|y=66|h=36|tag=lblHelp"},
-    {"rect_ITEM_About", "TRectangle", "rect_SMBG_Help", ITEM "|y=2"},
-    {"lblAbout", "TLabel", "rect_ITEM_About", CAPTION "|text=关于"},
-    {"imgAbout", "TImage", "rect_ITEM_About", ICON "|bitmap=icons/28/bell.png"},
-    {"tmrMenu", "TTimer", "", "interval=100|enabled=0"},
-    {"rect_SMBG_FileOpen", "TRectangle", "fraTitleBar",
-     PANEL "|x=24|y=216|h=100|tag=rect_ITEM_FileOpen"},
-    {"rect_ITEM_OpenCopy", "TRectangle", "rect_SMBG_FileOpen", ITEM "|y=2"},
-    {"lblOpenCopy", "TLabel", "rect_ITEM_OpenCopy", CAPTION "|text=打开-复制"},
-    {"imgOpenCopy", "TImage", "rect_ITEM_OpenCopy", ICON "|bitmap=icons/28/go-next.png"},
-    {"rect_ITEM_OpenCut", "TRectangle", "rect_SMBG_FileOpen", ITEM "|y=34"},
-    {"lblOpenCut", "TLabel", "rect_ITEM_OpenCut", CAPTION "|text=打开-剪切"},
-    {"imgOpenCut", "TImage", "rect_ITEM_OpenCut", ICON "|bitmap="},
-    {"rect_ITEM_OpenDel", "TRectangle", "rect_SMBG_FileOpen", ITEM "|y=66"},
-    {"lblOpenDel", "TLabel", "rect_ITEM_OpenDel", CAPTION "|text=打开-删除"},
-    {"imgOpenDel", "TImage", "rect_ITEM_OpenDel", ICON "|bitmap=icons/28/application-exit.png"},
-    {"rect_SMBG_FileNew", "TRectangle", "fraTitleBar",
-     PANEL "|x=30|y=378|h=100|tag=rect_ITEM_FileNew"},
-    {"rect_ITEM_NewCopy", "TRectangle", "rect_SMBG_FileNew", ITEM "|y=2"},
-    {"lblNewCopy", "TLabel", "rect_ITEM_NewCopy", CAPTION "|text=新建-复制"},
-    {"imgNewCopy", "TImage", "rect_ITEM_NewCopy", ICON "|bitmap=icons/28/add-files-to-archive.png"},
-    {"rect_ITEM_NewCut", "TRectangle", "rect_SMBG_FileNew", ITEM "|y=34"},
-    {"lblNewCut", "TLabel", "rect_ITEM_NewCut", CAPTION "|text=新建-剪切"},
-    {"imgNewCut", "TImage", "rect_ITEM_NewCut", ICON "|bitmap=icons/28/tools-check-spelling.png"},
-    {"rect_ITEM_NewDel", "TRectangle", "rect_SMBG_FileNew", ITEM "|y=66"},
-    {"lblNewDel", "TLabel", "rect_ITEM_NewDel", CAPTION "|text=新建-删除"},
-    {"imgNewDel", "TImage", "rect_ITEM_NewDel", ICON "|bitmap=icons/28/system-run.png"},
-    {"rect_SMBG_DelAbout", "TRectangle", "fraTitleBar",
-     PANEL "|x=168|y=312|h=36|tag=rect_ITEM_OpenDel"},
-    {"rect_ITEM_DelAbout", "TRectangle", "rect_SMBG_DelAbout", ITEM "|y=2"},
-    {"lblDelAbout", "TLabel", "rect_ITEM_DelAbout", CAPTION "|text=删除-关于"},
-    {"imgDelAbout", "TImage", "rect_ITEM_DelAbout", ICON "|bitmap=icons/28/contact-new.png"},
-    {"rect_SMBG_CutAbout", "TRectangle", "fraTitleBar",
-     PANEL "|x=168|y=252|h=36|tag=rect_ITEM_OpenCut"},
-    {"rect_ITEM_CutAbout", "TRectangle", "rect_SMBG_CutAbout", ITEM "|y=2"},
-    {"lblCutAbout", "TLabel", "rect_ITEM_CutAbout", CAPTION "|text=剪切-关于"},
-    {"imgCutAbout", "TImage", "rect_ITEM_CutAbout", ICON "|bitmap=icons/28/bookmark-new.png"},
+    {"InnerGlowEffect", "fraTitleBar", "glow=FF8B0000/1/1|enabled=0"},
+    {"rect_SMBG_File", "fraTitleBar", PANEL "|x=24|y=72|h=132|tag=lblFile"},
+    {"rect_ITEM_FileOpen", "rect_SMBG_File", ITEM "|y=2"},
+    {"lblFileOpen", "rect_ITEM_FileOpen", CAPTION "|text=打开"},
+    {"imgFileOpen", "rect_ITEM_FileOpen", ICON "|bitmap=icons/80/document-open.png"},
+    {"rect_ITEM_FileNew", "rect_SMBG_File", ITEM "|y=34"},
+    {"lblFileNew", "rect_ITEM_FileNew", CAPTION "|text=新建"},
+    {"imgFileNew", "rect_ITEM_FileNew", ICON "|bitmap=icons/28/folder-new.png"},
+    {"rect_ITEM_FileSave", "rect_SMBG_File", ITEM "|y=66"},
+    {"lblFileSave", "rect_ITEM_FileSave", CAPTION "|text=保存"},
+    {"imgFileSave", "rect_ITEM_FileSave", ICON "|bitmap=icons/28/document-save.png"},
+    {"rect_ITEM_FileExit", "rect_SMBG_File", ITEM "|y=98"},
+    {"lblFileExit", "rect_ITEM_FileExit", CAPTION "|text=退出"},
+    {"imgFileExit", "rect_ITEM_FileExit", ICON "|bitmap=icons/28/visualization.png"},
+    {"rect_SMBG_Edit", "fraTitleBar", PANEL "|x=342|y=66|h=100|tag=lblEdit"},
+    {"rect_ITEM_EditSelAll", "rect_SMBG_Edit", ITEM "|y=66"},
+    {"lblSelAll", "rect_ITEM_EditSelAll", CAPTION "|text=选择全部"},
+    {"imgSelAll", "rect_ITEM_EditSelAll", ICON "|bitmap=icons/28/help-faq.png"},
+    {"rect_ITEM_EditCut", "rect_SMBG_Edit", ITEM "|y=34"},
+    {"lblEditCut", "rect_ITEM_EditCut", CAPTION "|text=剪切"},
+    {"imgEditCut", "rect_ITEM_EditCut", ICON "|bitmap=icons/28/session-logout.png"},
+    {"rect_ITEM_EditCopy", "rect_SMBG_Edit", ITEM "|y=2"},
+    {"lblEditCopy", "rect_ITEM_EditCopy", CAPTION "|text=复制"},
+    {"imgEditCopy", "rect_ITEM_EditCopy", ICON "|bitmap=icons/28/color-picker.png"},
+    {"rect_SMBG_Help", "fraTitleBar", PANEL "|x=534|y=66|h=36|tag=lblHelp"},
+    {"rect_ITEM_About", "rect_SMBG_Help", ITEM "|y=2"},
+    {"lblAbout", "rect_ITEM_About", CAPTION "|text=关于"},
+    {"imgAbout", "rect_ITEM_About", ICON "|bitmap=icons/28/bell.png"},
+    {"tmrMenu", "", "interval=100|enabled=0"},
+    {"rect_SMBG_FileOpen", "fraTitleBar", PANEL "|x=24|y=216|h=100|tag=rect_ITEM_FileOpen"},
+    {"rect_ITEM_OpenCopy", "rect_SMBG_FileOpen", ITEM "|y=2"},
+    {"lblOpenCopy", "rect_ITEM_OpenCopy", CAPTION "|text=打开-复制"},
+    {"imgOpenCopy", "rect_ITEM_OpenCopy", ICON "|bitmap=icons/28/go-next.png"},
+    {"rect_ITEM_OpenCut", "rect_SMBG_FileOpen", ITEM "|y=34"},
+    {"lblOpenCut", "rect_ITEM_OpenCut", CAPTION "|text=打开-剪切"},
+    {"imgOpenCut", "rect_ITEM_OpenCut", ICON "|bitmap="},
+    {"rect_ITEM_OpenDel", "rect_SMBG_FileOpen", ITEM "|y=66"},
+    {"lblOpenDel", "rect_ITEM_OpenDel", CAPTION "|text=打开-删除"},
+    {"imgOpenDel", "rect_ITEM_OpenDel", ICON "|bitmap=icons/28/application-exit.png"},
+    {"rect_SMBG_FileNew", "fraTitleBar", PANEL "|x=30|y=378|h=100|tag=rect_ITEM_FileNew"},
+    {"rect_ITEM_NewCopy", "rect_SMBG_FileNew", ITEM "|y=2"},
+    {"lblNewCopy", "rect_ITEM_NewCopy", CAPTION "|text=新建-复制"},
+    {"imgNewCopy", "rect_ITEM_NewCopy", ICON "|bitmap=icons/28/add-files-to-archive.png"},
+    {"rect_ITEM_NewCut", "rect_SMBG_FileNew", ITEM "|y=34"},
+    {"lblNewCut", "rect_ITEM_NewCut", CAPTION "|text=新建-剪切"},
+    {"imgNewCut", "rect_ITEM_NewCut", ICON "|bitmap=icons/28/tools-check-spelling.png"},
+    {"rect_ITEM_NewDel", "rect_SMBG_FileNew", ITEM "|y=66"},
+    {"lblNewDel", "rect_ITEM_NewDel", CAPTION "|text=新建-删除"},
+    {"imgNewDel", "rect_ITEM_NewDel", ICON "|bitmap=icons/28/system-run.png"},
+    {"rect_SMBG_DelAbout", "fraTitleBar", PANEL "|x=168|y=312|h=36|tag=rect_ITEM_OpenDel"},
+    {"rect_ITEM_DelAbout", "rect_SMBG_DelAbout", ITEM "|y=2"},
+    {"lblDelAbout", "rect_ITEM_DelAbout", CAPTION "|text=删除-关于"},
+    {"imgDelAbout", "rect_ITEM_DelAbout", ICON "|bitmap=icons/28/contact-new.png"},
+    {"rect_SMBG_CutAbout", "fraTitleBar", PANEL "|x=168|y=252|h=36|tag=rect_ITEM_OpenCut"},
+    {"rect_ITEM_CutAbout", "rect_SMBG_CutAbout", ITEM "|y=2"},
+    {"lblCutAbout", "rect_ITEM_CutAbout", CAPTION "|text=剪切-关于"},
+    {"imgCutAbout", "rect_ITEM_CutAbout", ICON "|bitmap=icons/28/bookmark-new.png"},
 };
 
 #undef ITEM
@@ -343,6 +345,27 @@ const std::vector<TRow> kTitleBar = {
 #undef PANEL
 #undef CAPTION_BUTTON
 #undef MENU_LABEL
+
+// The title bar's rows: the declared fields in their order, each with its
+// values. A field without values, or values for no field, is a failure.
+std::vector<TRow> TitleBarRows() {
+  std::vector<TRow> rows;
+  for (const auto& field : TfraTitleBar::kStoredFields) {
+    const auto values =
+        std::find_if(kTitleBarValues.begin(), kTitleBarValues.end(),
+                     [&](const TValues& v) { return std::string(v.name) == field.name; });
+    if (values == kTitleBarValues.end()) {
+      ADD_FAILURE() << "no values for the field " << field.name;
+      continue;
+    }
+    rows.push_back({field.name, field.cls, values->parent, values->values});
+  }
+  for (const TValues& values : kTitleBarValues)
+    if (std::none_of(rows.begin(), rows.end(),
+                     [&](const TRow& row) { return std::string(row.name) == values.name; }))
+      ADD_FAILURE() << "values for " << values.name << ", which is no declared field";
+  return rows;
+}
 
 class StoredLayout : public MainFormTest {
  protected:
@@ -401,6 +424,7 @@ TEST_F(StoredLayout, MainFormAsRead) {
 }
 
 TEST_F(StoredLayout, TitleBarAsReadAndConstructed) {
+  const std::vector<TRow> kTitleBar = TitleBarRows();
   ExpectRows(*bar, kTitleBar);
   for (const TRow& row : kTitleBar)
     if (auto* parent = dynamic_cast<TFmxObject*>(bar->FindComponent(row.name)))
