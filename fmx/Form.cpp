@@ -9,10 +9,9 @@
 #include "fmx/Bitmap.h"
 #include "fmx/Canvas.h"
 #include "fmx/Keys.h"
+#include "fmx/LayoutReader.h"
 
 namespace fmx {
-
-void ReadComponentResource(TComponent& root, const std::string& resourcePath);
 
 namespace {
 
@@ -166,7 +165,7 @@ void TCustomForm::ChildrenChanged() {
 }
 
 void TCustomForm::ReadLayout(const std::string& resourcePath) {
-  ReadComponentResource(*this, resourcePath);
+  LayoutReader().ReadResource(*this, resourcePath);
   Call([&] { OnCreate(this); });
 }
 
@@ -607,6 +606,8 @@ void TCustomForm::HostFocusChanged(bool active) {
 
 TFrame::TFrame(TComponent* owner) : TControl(owner) { SetSize(320, 240); }
 
-void TFrame::ReadLayout(const std::string& resourcePath) { ReadComponentResource(*this, resourcePath); }
+void TFrame::ReadLayout(const std::string& resourcePath) {
+  LayoutReader().ReadResource(*this, resourcePath);
+}
 
 }  // namespace fmx

@@ -7,6 +7,7 @@
 #include "fmx/Canvas.h"
 #include "fmx/StrUtils.h"
 #include "fmx/reader/Registry.h"
+#include "fmx/stdctrls/StdCtrlsClasses.h"
 
 using namespace fmx;
 
@@ -726,6 +727,7 @@ void TfraTitleBar::__KF_重画窗体清除多级菜单的残影() {
 // ---------------------------------------------------------------- registration
 
 void RegisterTitleBar() {
+  RegisterStdCtrlsClasses();
   TClassRegistry& registry = TClassRegistry::Instance();
   if (!registry.Find("TfraTitleBar")) registry.Register<TfraTitleBar>("TfraTitleBar", "TFrame");
 }

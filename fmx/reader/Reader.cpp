@@ -6,6 +6,7 @@
 
 #include "fmx/FmxObject.h"
 #include "fmx/Form.h"
+#include "fmx/LayoutReader.h"
 #include "fmx/Object.h"
 #include "fmx/platform/Platform.h"
 #include "fmx/reader/Limits.h"
@@ -318,6 +319,22 @@ void ReadComponent(TComponent& root, const TStoredObject& tree, const std::strin
     session.Abort();
     throw;
   }
+}
+
+namespace {
+
+class TResourceLayoutReader : public ILayoutReader {
+ public:
+  void ReadResource(TComponent& root, const std::string& resourcePath) override {
+    ReadComponentResource(root, resourcePath);
+  }
+};
+
+}  // namespace
+
+void InstallLayoutReader() {
+  static TResourceLayoutReader reader;
+  SetLayoutReader(&reader);
 }
 
 void ReadComponentResource(TComponent& root, const std::string& resourcePath) {

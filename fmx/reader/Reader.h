@@ -114,6 +114,10 @@ void ReadComponent(TComponent& root, const TStoredObject& tree, const std::strin
 // Reads the layout stored in the program's resource `resourcePath` into root.
 void ReadComponentResource(TComponent& root, const std::string& resourcePath);
 
+// Makes forms and frames read their layouts through ReadComponentResource
+// (fmx/LayoutReader.h).
+void InstallLayoutReader();
+
 // Creates the component tree `tree` (the top object included), every object
 // owned by `owner` (or, without an owner, by the top object), the top object
 // parented to `parent`; events bind `methodRoot`'s methods. Returns the top

@@ -12,7 +12,6 @@
 #include "fmx/reader/PropertyValues.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"
-#include "fmx/styles/StyleBook.h"
 
 namespace fmx {
 namespace {
@@ -178,13 +177,6 @@ void RegisterForms(TClassRegistry& r) {
                                 {"wsMaximized", W::wsMaximized}},
                                "window state"));
   });
-  f.Prop<F>("StyleBook", std::function<void(F&, const TValue&, TReaderContext&)>(
-                             [](F& o, const TValue& v, TReaderContext& ctx) {
-                               TWeak<F> form(&o);
-                               ctx.Reference<TStyleBook>(v, [form](TStyleBook* book) {
-                                 if (F* live = form.Get()) live->SetStyleBook(book);
-                               });
-                             }));
   // Where the designer placed and sized the window, and which master style
   // it showed: nothing the running program uses.
   for (const char* name : {"Position", "FormFactor.Width", "FormFactor.Height",

@@ -1,6 +1,7 @@
 #include "fmx/reader/Registry.h"
 
 #include "fmx/Types.h"
+#include "fmx/reader/Reader.h"
 
 namespace fmx {
 
@@ -29,9 +30,7 @@ TClassRegistry& TClassRegistry::Instance() {
   static TClassRegistry* registry = [] {
     auto* r = new TClassRegistry;
     RegisterCoreClasses(*r);
-    RegisterShapeClasses(*r);
-    RegisterStyleClasses(*r);
-    RegisterStdCtrlsClasses(*r);
+    InstallLayoutReader();
     return r;
   }();
   return *registry;

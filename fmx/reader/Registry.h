@@ -64,7 +64,8 @@ class TClassInfo {
 
 class TClassRegistry {
  public:
-  // The registry with every framework class registered.
+  // The registry, with the core classes registered and the layout reader
+  // installed for forms and frames (see fmx/LayoutReader.h).
   static TClassRegistry& Instance();
 
   // Registers T under `name`, deriving from the already registered `parent`
@@ -107,11 +108,9 @@ class TClassRegistry {
   std::map<std::string, std::unique_ptr<TClassInfo>> classes_;
 };
 
-// Framework modules register their classes through these; Instance() calls
-// them once. Each lives beside the classes it registers.
-void RegisterCoreClasses(TClassRegistry& r);      // control, layout, form, frame, timer
-void RegisterShapeClasses(TClassRegistry& r);     // shapes, text, image, effects
-void RegisterStyleClasses(TClassRegistry& r);     // style book, animations, styled controls
-void RegisterStdCtrlsClasses(TClassRegistry& r);  // the standard controls and dialogs
+// The classes of the framework's core (component, control, form, frame,
+// timer); Instance() registers them. The modules above the reader register
+// their own classes, each from its own folder.
+void RegisterCoreClasses(TClassRegistry& r);
 
 }  // namespace fmx

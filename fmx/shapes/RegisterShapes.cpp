@@ -23,6 +23,7 @@
 #include "fmx/shapes/Rectangle.h"
 #include "fmx/shapes/ShadowEffect.h"
 #include "fmx/shapes/Shape.h"
+#include "fmx/shapes/ShapeClasses.h"
 #include "fmx/shapes/Text.h"
 
 namespace fmx {
@@ -324,8 +325,12 @@ void RegisterShapes(TClassRegistry& r) {
 
 }  // namespace
 
-void RegisterShapeClasses(TClassRegistry& r) {
-  RegisterShapes(r);
+void RegisterShapeClasses() {
+  static const bool registered = [] {
+    RegisterShapes(TClassRegistry::Instance());
+    return true;
+  }();
+  (void)registered;
 }
 
 }  // namespace fmx

@@ -24,8 +24,10 @@
 #include "fmx/stdctrls/ScrollBar.h"
 #include "fmx/stdctrls/SearchEditButton.h"
 #include "fmx/stdctrls/Selection.h"
+#include "fmx/stdctrls/StdCtrlsClasses.h"
 #include "fmx/stdctrls/Switch.h"
 #include "fmx/stdctrls/TrackBar.h"
+#include "fmx/styles/StyleClasses.h"
 
 namespace fmx {
 namespace {
@@ -176,17 +178,19 @@ void RegisterDialogs(TClassRegistry& r) {
 
 }  // namespace
 
-void RegisterStdCtrlsClasses(TClassRegistry& r) {
-  // The styled bases belong to the style classes; make sure they are there
-  // whatever order the modules register in.
-  if (!r.Find("TStyledControl")) r.RegisterAbstract<TStyledControl>("TStyledControl", "TControl");
-  if (!r.Find("TTextControl")) r.RegisterAbstract<TTextControl>("TTextControl", "TStyledControl");
-  RegisterCheckControls(r);
-  RegisterRangeControls(r);
-  RegisterContainers(r);
-  RegisterLists(r);
-  RegisterEdits(r);
-  RegisterDialogs(r);
+void RegisterStdCtrlsClasses() {
+  static const bool registered = [] {
+    RegisterStyleClasses();
+    TClassRegistry& r = TClassRegistry::Instance();
+    RegisterCheckControls(r);
+    RegisterRangeControls(r);
+    RegisterContainers(r);
+    RegisterLists(r);
+    RegisterEdits(r);
+    RegisterDialogs(r);
+    return true;
+  }();
+  (void)registered;
 }
 
 }  // namespace fmx

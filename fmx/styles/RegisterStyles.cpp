@@ -6,13 +6,17 @@
 #include <string_view>
 #include <utility>
 
+#include "fmx/Form.h"
 #include "fmx/reader/PropertyValues.h"
+#include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/reader/Value.h"
+#include "fmx/shapes/ShapeClasses.h"
 #include "fmx/styles/Animation.h"
 #include "fmx/styles/Button.h"
 #include "fmx/styles/Label.h"
 #include "fmx/styles/StyleBook.h"
+#include "fmx/styles/StyleClasses.h"
 #include "fmx/styles/StyledControl.h"
 
 namespace fmx {
@@ -84,9 +88,7 @@ void RegisterAnimationValues(TClassInfo& info, bool color) {
                TSetter<T>([](T& a, const TValue& v) { a.SetStartFromCurrent(v.AsBool()); }));
 }
 
-}  // namespace
-
-void RegisterStyleClasses(TClassRegistry& r) {
+void RegisterStyles(TClassRegistry& r) {
   TClassInfo& book = r.Register<TStyleBook>("TStyleBook", "TComponent");
   book.Prop<TStyleBook>("Resource", TSetter<TStyleBook>([](TStyleBook& b, const TValue& v) {
                           b.SetResource(v.AsString());
@@ -160,6 +162,29 @@ void RegisterStyleClasses(TClassRegistry& r) {
   stateColor("Pressed", &TFontColorForState::Pressed);
   stateColor("Focused", &TFontColorForState::Focused);
   button.Ignore("ModalResult");
+
+  // A form's style book is a component of its own layout, bound once the
+  // whole layout has been read.
+  using F = TCustomForm;
+  r.Register<F>("TCustomForm", "TFmxObject")
+      .Prop<F>("StyleBook", std::function<void(F&, const TValue&, TReaderContext&)>(
+                                [](F& o, const TValue& v, TReaderContext& ctx) {
+                                  TWeak<F> form(&o);
+                                  ctx.Reference<TStyleBook>(v, [form](TStyleBook* book) {
+                                    if (F* live = form.Get()) live->SetStyleBook(book);
+                                  });
+                                }));
+}
+
+}  // namespace
+
+void RegisterStyleClasses() {
+  static const bool registered = [] {
+    RegisterShapeClasses();
+    RegisterStyles(TClassRegistry::Instance());
+    return true;
+  }();
+  (void)registered;
 }
 
 }  // namespace fmx

@@ -11,6 +11,7 @@
 #include "fmx/reader/ReadError.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"
+#include "fmx/styles/StyleClasses.h"
 
 namespace fmx {
 namespace {
@@ -93,6 +94,9 @@ TControl* CreateStyleObject(const TStyleEntry& entry, TComponent* owner,
 
 std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view bytes,
                                                              const std::string& resource) {
+  // Every look is read through here: the classes it is made of are
+  // registered before the first one is checked.
+  RegisterStyleClasses();
   TLoadTimeScope time;
   auto result = std::make_shared<TStyleContainer>();
   result->resource_ = resource;

@@ -24,6 +24,7 @@
 #include "SoakWorld.h"
 #include "fmx/Application.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/stdctrls/StdCtrlsClasses.h"
 #include "support/TestEnvironment.h"
 
 namespace test {
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
 
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   fmx::Application().Initialize();
+  fmx::RegisterStdCtrlsClasses();
   fmx::platform::SetTimerService(&test::Timers());
   fmx::platform::SetDialogService(&test::Dialogs());
   fmx::Application().OnException = [](const std::string& text) {

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "fmx/Application.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/stdctrls/StdCtrlsClasses.h"
 
 namespace test {
 
@@ -65,6 +66,7 @@ void ResetEnvironment() {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   fmx::Application().Initialize();
+  fmx::RegisterStdCtrlsClasses();
   fmx::platform::SetTimerService(&test::Timers());
   fmx::platform::SetDialogService(&test::Dialogs());
   fmx::Application().OnException = [](const std::string& text) {

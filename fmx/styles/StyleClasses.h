@@ -1,0 +1,11 @@
+// The stored-layout registration of the style module: style books,
+// animations, styled controls, and the form's StyleBook property.
+#pragma once
+
+namespace fmx {
+
+// Registers the module's classes with the class registry, after the shape
+// classes its looks are made of. Safe to call more than once.
+void RegisterStyleClasses();
+
+}  // namespace fmx
