@@ -230,12 +230,32 @@ void TControl::Repaint() {
 
 void TControl::InvalidateArea() {
   TCustomForm* form = Form();
-  if (!form) return;
+  // A form paints whole once it is loaded and shown.
+  if (!form || form->IsLoading()) return;
+  TRectF reach = PaintReach();
+  if (const TControl* parent = ParentControl()) {
+    TPointF a = parent->LocalToAbsolute({reach.Left, reach.Top});
+    TPointF b = parent->LocalToAbsolute({reach.Right, reach.Bottom});
+    reach = {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+  }
+  form->InvalidateRect(reach.Inflated(1, 1));
+}
+
+TRectF TControl::PaintReach() const {
+  TRectF local = LocalRect();
   float extent = 0;
-  for (TFmxObject* child : Children())
-    if (auto* effect = dynamic_cast<TEffect*>(child); effect && effect->Enabled())
-      extent = std::max(extent, effect->Extent());
-  form->InvalidateRect(AbsoluteRect().Inflated(extent + 1, extent + 1));
+  for (TFmxObject* child : Children()) {
+    if (auto* effect = dynamic_cast<TEffect*>(child)) {
+      if (effect->Enabled()) extent = std::max(extent, effect->Extent());
+    } else if (!clipChildren_) {
+      if (auto* control = dynamic_cast<TControl*>(child); control && control->visible_)
+        local = local.Union(control->PaintReach());
+    }
+  }
+  local = local.Inflated(extent, extent);
+  float x1 = position_.X() + local.Left * scale_.X(), x2 = position_.X() + local.Right * scale_.X();
+  float y1 = position_.Y() + local.Top * scale_.Y(), y2 = position_.Y() + local.Bottom * scale_.Y();
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
 void TControl::PaintTo(TCanvas& canvas) {

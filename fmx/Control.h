@@ -115,8 +115,13 @@ class TControl : public TFmxObject {
   TCustomForm* Form() const;
 
   // ================================================================ painting
-  // Asks the form to paint this control's area again.
+  // Asks the form to paint this control's area again: everything it and its
+  // children can paint (PaintReach), effects included.
   void Repaint();
+  // The area this control and its visible children paint, with the reach of
+  // their effects, in the parent's coordinates (children beyond the control's
+  // rectangle count unless it clips them).
+  TRectF PaintReach() const;
   // Paints the control and its children at the canvas's current transform
   // (the parent's coordinates).
   void PaintTo(TCanvas& canvas);

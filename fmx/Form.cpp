@@ -157,6 +157,8 @@ void TCustomForm::Realign() {
 void TCustomForm::Loaded() {
   TFmxObject::Loaded();
   Realign();
+  // Controls do not ask for repaints while the form loads.
+  Invalidate();
 }
 
 void TCustomForm::ChildrenChanged() {
@@ -525,7 +527,14 @@ void TCustomForm::PaintTo(TCanvas& canvas) {
 void TCustomForm::InvalidateRect(const TRectF& r) {
   ++invalidateCount_;
   lastInvalidated_ = r;
+  invalidated_ = invalidated_.Union(r);
   window_->Invalidate(r);
+}
+
+TRectF TCustomForm::TakeInvalidatedArea() {
+  TRectF area = invalidated_;
+  invalidated_ = {};
+  return area;
 }
 
 TBitmap TCustomForm::MakeScreenshot() {

@@ -162,6 +162,9 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   // them).
   long long InvalidateCount() const { return invalidateCount_; }
   TRectF LastInvalidatedRect() const { return lastInvalidated_; }
+  // The union of the areas asked for since the last call; the call starts
+  // the next collection (tests read what an action repaints).
+  TRectF TakeInvalidatedArea();
   // Paints the form into a new picture of its client size.
   TBitmap MakeScreenshot();
 
@@ -245,6 +248,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   bool hoverStale_ = false;
   long long invalidateCount_ = 0;
   TRectF lastInvalidated_;
+  TRectF invalidated_;
   bool aligning_ = false;
   bool keyPreview_ = false;
   std::vector<TNotifyEvent> focusObservers_;

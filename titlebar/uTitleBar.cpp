@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "fmx/Canvas.h"
 #include "fmx/StrUtils.h"
@@ -28,6 +29,18 @@ namespace {
 
 std::string RoleTag(const TFmxObject& object) {
   return RoleTagOf(object.StyleName());
+}
+
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  return text;
+}
+
+// RoleTag(object) == RoleTagOf(tag), without building either text: the menu
+// timer asks it ten times a second while the menus are open.
+bool HasRoleTag(const TFmxObject& object, std::string_view tag) {
+  return SameText(TrimmedView(object.StyleName()), TrimmedView(tag));
 }
 
 // Truncation toward zero that stays defined for any float: a value beyond
@@ -642,12 +655,11 @@ void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
 // is taken over, so that its click closes the menus first.
 void TfraTitleBar::__KF_捕获悬停控件(TControl* H) {
   if (!H) return;
-  const std::string vStyN = RoleTag(*H);
   bool vTF = false;
-  if (vStyN == c_子菜单项目)
+  if (HasRoleTag(*H, c_子菜单项目))
     vTF = __KF_查找选中的菜单项目中是否有右向箭头(dynamic_cast<TRectangle*>(H), false);
-  if (vStyN == RoleTagOf(c_主菜单项目) || vStyN == RoleTagOf(c_子菜单项目背板) ||
-      vStyN == RoleTagOf(c_子菜单项目分隔) || vTF)
+  if (HasRoleTag(*H, c_主菜单项目) || HasRoleTag(*H, c_子菜单项目背板) ||
+      HasRoleTag(*H, c_子菜单项目分隔) || vTF)
     return;
 
   f_HoveredControl = H;

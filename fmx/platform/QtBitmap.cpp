@@ -18,33 +18,62 @@ const QImage& NullImage() {
   return image;
 }
 
-// Decodes a picture; null when the bytes are not one. A picture larger than
-// the limits is refused before its pixels are allocated: a few bytes of a
-// compressed file can claim millions of them.
-QImage Decode(const QByteArray& bytes, const std::string& what) {
+void CheckBytes(const QByteArray& bytes, const std::string& what) {
   if (bytes.size() > static_cast<qsizetype>(TLoadLimits::BinaryBytes))
     throw EFmxError("Cannot load picture " + what + ": larger than the limit of " +
                     DescribeBytes(TLoadLimits::BinaryBytes));
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+}
+
+bool WithinLimits(QSize size) {
+  return size.width() <= TLoadLimits::PictureSide && size.height() <= TLoadLimits::PictureSide &&
+         static_cast<long long>(size.width()) * size.height() <= TLoadLimits::PicturePixels;
+}
+
+// The size the picture's header announces. A picture larger than the limits
+// is refused before its pixels are allocated: a few bytes of a compressed
+// file can claim millions of them.
+QSize CheckedSize(QImageReader& reader, const std::string& what) {
   const QSize size = reader.size();
-  if (size.isValid() &&
-      (size.width() > TLoadLimits::PictureSide || size.height() > TLoadLimits::PictureSide ||
-       static_cast<long long>(size.width()) * size.height() > TLoadLimits::PicturePixels))
+  if (size.isValid() && !WithinLimits(size))
     throw EFmxError("Cannot load picture " + what + ": " + std::to_string(size.width()) + " x " +
                     std::to_string(size.height()) + " pixels, larger than the limit of " +
                     std::to_string(TLoadLimits::PictureSide) + " x " +
                     std::to_string(TLoadLimits::PictureSide) + " and " +
                     std::to_string(TLoadLimits::PicturePixels) + " pixels");
+  return size;
+}
+
+// Decodes a picture; null when the bytes are not one.
+QImage Decode(const QByteArray& bytes, const std::string& what) {
+  CheckBytes(bytes, what);
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  CheckedSize(reader, what);
   QImage image;
   if (!reader.read(&image) || image.isNull()) return {};
-  if (image.width() > TLoadLimits::PictureSide || image.height() > TLoadLimits::PictureSide ||
-      static_cast<long long>(image.width()) * image.height() > TLoadLimits::PicturePixels)
+  if (!WithinLimits(image.size()))
     throw EFmxError("Cannot load picture " + what + ": larger than the limit of " +
                     std::to_string(TLoadLimits::PicturePixels) + " pixels");
   return image.convertToFormat(platform::kBitmapFormat);
+}
+
+// A picture whose header has been read and checked, decoded when first
+// drawn; null when the bytes are not a picture.
+std::shared_ptr<platform::TImageData> DecodeLater(QByteArray bytes, const std::string& what) {
+  CheckBytes(bytes, what);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize size = CheckedSize(reader, what);
+  if (!reader.canRead() || !size.isValid() || size.isEmpty()) return nullptr;
+  buffer.close();
+  return std::make_shared<platform::TImageData>(std::move(bytes), size);
+}
+
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 // "icons/28/bell.png" -> "icons/28/bell@2x.png".
@@ -60,14 +89,32 @@ std::string DenseName(const std::string& path) {
 void LoadDenseVariant(platform::TImageData& data, const std::string& resourcePath) {
   const std::string name = DenseName(resourcePath);
   if (!platform::ResourceExists(name)) return;
-  std::vector<std::uint8_t> bytes = platform::ReadResource(name);
-  QImage dense = Decode(
-      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-      "from resource " + name);
-  if (dense.size() == data.Image().size() * 2) data.SetDense(std::move(dense));
+  std::shared_ptr<platform::TImageData> dense =
+      DecodeLater(Bytes(platform::ReadResource(name)), "from resource " + name);
+  if (dense && dense->Size() == data.Size() * 2) data.SetDense(std::move(dense));
 }
 
 }  // namespace
+
+void platform::TImageData::Decode() const {
+  if (Decoded()) return;
+  // The header was read and checked; a body that then fails leaves a clear
+  // picture of the announced size rather than a picture that changes size.
+  try {
+    image_ = fmx::Decode(encoded_, "");
+  } catch (const EFmxError&) {
+    image_ = QImage();
+  }
+  if (image_.isNull() || image_.size() != size_) {
+    image_ = QImage(size_, kBitmapFormat);
+    image_.fill(Qt::transparent);
+  }
+  encoded_.clear();
+}
+
+const QImage& platform::TImageData::Dense() const {
+  return dense_ ? dense_->Image() : NullImage();
+}
 
 const QImage& TBitmapAccess::Image(const TBitmap& bitmap) {
   return bitmap.data_ ? bitmap.data_->Image() : NullImage();
@@ -85,7 +132,7 @@ QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {
   else if (bitmap.data_.use_count() > 1)
     bitmap.data_ = std::make_shared<platform::TImageData>(*bitmap.data_);
   // The dense variant would no longer show the same picture.
-  bitmap.data_->SetDense({});
+  bitmap.data_->SetDense(nullptr);
   return bitmap.data_->Image();
 }
 
@@ -116,13 +163,13 @@ TBitmap& TBitmap::operator=(const TBitmap& other) = default;
 TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const {
-  return TBitmapAccess::Image(*this).width();
+  return data_ ? data_->Size().width() : 0;
 }
 int TBitmap::Height() const {
-  return TBitmapAccess::Image(*this).height();
+  return data_ ? data_->Size().height() : 0;
 }
 bool TBitmap::IsEmpty() const {
-  return TBitmapAccess::Image(*this).isNull();
+  return !data_ || data_->Size().isEmpty();
 }
 
 void TBitmap::Clear() {
@@ -149,22 +196,19 @@ void TBitmap::LoadFromFile(const std::string& path) {
 }
 
 void TBitmap::LoadFromResource(const std::string& resourcePath) {
-  std::vector<std::uint8_t> bytes = platform::ReadResource(resourcePath);
-  QImage image = Decode(
-      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-      "from resource " + resourcePath);
-  if (image.isNull())
+  // Only the header is read now; the pixels when the picture is first drawn.
+  std::shared_ptr<platform::TImageData> data =
+      DecodeLater(Bytes(platform::ReadResource(resourcePath)), "from resource " + resourcePath);
+  if (!data)
     throw EFmxError("Cannot load picture from resource " + resourcePath +
                     ": not a picture in a known format");
-  TBitmapAccess::SetImage(*this, std::move(image));
+  data_ = std::move(data);
   source_ = resourcePath;
   LoadDenseVariant(*data_, resourcePath);
 }
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {
-  QImage image = Decode(
-      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-      what);
+  QImage image = Decode(Bytes(bytes), what);
   if (image.isNull())
     throw EFmxError("Cannot load picture " + what + ": not a picture in a known format");
   TBitmapAccess::SetImage(*this, std::move(image));

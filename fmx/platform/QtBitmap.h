@@ -1,7 +1,9 @@
 // The pixels behind a TBitmap, and the platform's way in to them.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <memory>
 
 #include "fmx/Bitmap.h"
 
@@ -12,15 +14,31 @@ class TImageData {
  public:
   TImageData() = default;
   explicit TImageData(QImage image) : image_(std::move(image)) {}
-  QImage& Image() { return image_; }
-  const QImage& Image() const { return image_; }
+  // A picture decoded when its pixels are first needed (most pictures of a
+  // layout, the menu icons among them, are not shown at start); `size` comes
+  // from its header.
+  TImageData(QByteArray encoded, QSize size) : encoded_(std::move(encoded)), size_(size) {}
+  QImage& Image() {
+    Decode();
+    return image_;
+  }
+  const QImage& Image() const {
+    Decode();
+    return image_;
+  }
+  QSize Size() const { return Decoded() ? image_.size() : size_; }
+  bool Decoded() const { return encoded_.isEmpty(); }
   // The same picture at twice the density (for scales above 1), or null.
-  const QImage& Dense() const { return dense_; }
-  void SetDense(QImage dense) { dense_ = std::move(dense); }
+  const QImage& Dense() const;
+  void SetDense(std::shared_ptr<const TImageData> dense) { dense_ = std::move(dense); }
 
  private:
-  QImage image_;
-  QImage dense_;
+  void Decode() const;
+
+  mutable QImage image_;
+  mutable QByteArray encoded_;
+  QSize size_;
+  std::shared_ptr<const TImageData> dense_;
 };
 
 inline constexpr QImage::Format kBitmapFormat = QImage::Format_ARGB32_Premultiplied;

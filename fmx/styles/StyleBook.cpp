@@ -16,7 +16,7 @@ TStyleBook::TStyleBook(TComponent* owner) : TComponent(owner), style_(EmptyStyle
 
 void TStyleBook::SetResource(const std::string& resourcePath) {
   auto bytes = platform::ReadResource(resourcePath);
-  SetStyle(TStyleContainer::Read(
+  SetStyle(TStyleContainer::ReadShipped(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), resourcePath));
   resource_ = resourcePath;
 }

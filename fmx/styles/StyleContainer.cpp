@@ -86,18 +86,17 @@ void OnEntry(const std::string& resource, const std::string& entry, F&& step) {
 
 TControl* CreateStyleObject(const TStyleEntry& entry, TComponent* owner,
                             const std::string& resource) {
-  TComponent* made = CreateFromStored(entry.Tree, owner, nullptr, nullptr, resource);
+  TComponent* made = CreateFromStored(entry.Tree(), owner, nullptr, nullptr, resource);
   if (auto* control = dynamic_cast<TControl*>(made)) return control;
   delete made;
   return nullptr;
 }
 
-std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view bytes,
-                                                             const std::string& resource) {
+std::shared_ptr<TStyleContainer> TStyleContainer::ReadIndex(std::string_view bytes,
+                                                            const std::string& resource) {
   // Every look is read through here: the classes it is made of are
-  // registered before the first one is checked.
+  // registered before the first one is checked or created.
   RegisterStyleClasses();
-  TLoadTimeScope time;
   auto result = std::make_shared<TStyleContainer>();
   result->resource_ = resource;
   std::string_view rest = bytes;
@@ -139,31 +138,40 @@ std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view by
     Fail(resource, "the entry sizes add up to " + std::to_string(total) + " bytes but " +
                        std::to_string(rest.size()) + " follow the index");
 
-  size_t objects = 0;
-  for (const auto& indexed : index) {
-    const std::string& name = indexed.first;
-    const size_t size = indexed.second;
+  for (const auto& [name, size] : index) {
     TStyleEntry entry;
     entry.Name = name;
     entry.Text = std::string(rest.substr(0, size));
+    entry.Where = resource + "[" + name + "]";
     rest.remove_prefix(size);
-    OnEntry(resource, name, [&] {
-      const std::string place = resource + "[" + name + "]";
-      entry.Tree = ParseLayout(entry.Text, place);
-      size_t lookObjects = 0;
-      CheckTree(entry.Tree, place, objects, lookObjects);
-    });
     result->byName_[Lower(name)] = result->entries_.size();
     result->entries_.push_back(std::move(entry));
   }
+  return result;
+}
+
+std::shared_ptr<const TStyleContainer> TStyleContainer::ReadShipped(std::string_view bytes,
+                                                                    const std::string& resource) {
+  return ReadIndex(bytes, resource);
+}
+
+std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view bytes,
+                                                             const std::string& resource) {
+  TLoadTimeScope time;
+  std::shared_ptr<TStyleContainer> result = ReadIndex(bytes, resource);
+  size_t objects = 0;
+  for (const TStyleEntry& entry : result->entries_)
+    OnEntry(resource, entry.Name, [&] {
+      size_t lookObjects = 0;
+      CheckTree(entry.Tree(), entry.Where, objects, lookObjects);
+    });
 
   // Property names and values are checked by building each look once.
   TComponent scratch;
   for (const TStyleEntry& entry : result->entries_) {
     OnEntry(resource, entry.Name, [&] {
       CheckLoadTime();
-      TComponent* made = CreateFromStored(entry.Tree, &scratch, nullptr, nullptr,
-                                          resource + "[" + entry.Name + "]");
+      TComponent* made = CreateFromStored(entry.Tree(), &scratch, nullptr, nullptr, entry.Where);
       if (!dynamic_cast<TControl*>(made)) throw EReadError("the top object must be a control");
     });
     while (!scratch.Components().empty()) delete scratch.Components().back();

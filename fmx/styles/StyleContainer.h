@@ -33,8 +33,15 @@ class TControl;
 
 struct TStyleEntry {
   std::string Name;
-  std::string Text;  // the entry's bytes as stored
-  TStoredObject Tree;
+  std::string Text;   // the entry's bytes as stored
+  std::string Where;  // "resource[name]", for errors
+  // The stored tree: parsed while reading a container whole, or when first
+  // needed in one read with ReadShipped.
+  const TStoredObject& Tree() const {
+    if (!tree) tree = std::make_shared<const TStoredObject>(ParseLayout(Text, Where));
+    return *tree;
+  }
+  mutable std::shared_ptr<const TStoredObject> tree;
 };
 
 class TStyleContainer {
@@ -48,6 +55,13 @@ class TStyleContainer {
   // created once and thrown away). `resource` names the source in errors.
   static std::shared_ptr<const TStyleContainer> Read(std::string_view bytes,
                                                      const std::string& resource);
+  // Reads a container that ships inside the program (a form's style book,
+  // the built-in default): the signature, the index and the sizes are
+  // checked, each entry is parsed when a control first looks it up. Most of
+  // a book's entries serve no control of the program; the suite reads every
+  // shipped container whole.
+  static std::shared_ptr<const TStyleContainer> ReadShipped(std::string_view bytes,
+                                                            const std::string& resource);
   // The container text for (name, entry text) pairs, in order.
   static std::string Write(const std::vector<std::pair<std::string, std::string>>& entries);
 
@@ -58,6 +72,10 @@ class TStyleContainer {
   const std::string& Resource() const { return resource_; }
 
  private:
+  // The signature, the index and the sizes; entries hold their text only.
+  static std::shared_ptr<TStyleContainer> ReadIndex(std::string_view bytes,
+                                                    const std::string& resource);
+
   std::vector<TStyleEntry> entries_;
   std::map<std::string, size_t> byName_;  // lower-cased name -> index
   std::string resource_;

@@ -15,6 +15,7 @@
 #include "fmx/Canvas.h"
 #include "fmx/platform/FileDialog.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/platform/QtBitmap.h"
 
 namespace fmx {
 namespace {
@@ -356,6 +357,22 @@ TEST(BitmapTest, CopiesShareUntilWrittenAndPngRoundTrips) {
   EXPECT_EQ(loaded.Width(), 4);  // unchanged by the failed load
   EXPECT_THROW(loaded.LoadFromFile("/no/such/picture.png"), EFmxError);
   EXPECT_THROW(loaded.LoadFromResource("no/such/picture.png"), EFmxError);
+}
+
+TEST(BitmapTest, ResourcePicturesAreDecodedWhenFirstDrawn) {
+  // A picture that Qt's own widgets library carries.
+  TBitmap logo;
+  logo.LoadFromResource("qt-project.org/qmessagebox/images/qtlogo-64.png");
+  EXPECT_EQ(logo.Width(), 64);
+  EXPECT_EQ(logo.Height(), 64);
+  EXPECT_FALSE(logo.IsEmpty());
+  EXPECT_FALSE(logo.Data()->Decoded());
+  TBitmap canvas = Paint(64, 64, [&](TCanvas& c) {
+    c.DrawBitmap(logo, {0, 0, 64, 64}, {0, 0, 64, 64}, 1, false);
+  });
+  EXPECT_TRUE(logo.Data()->Decoded());
+  EXPECT_TRUE(Drawn(canvas, 32, 32));
+  EXPECT_TRUE(Near(canvas.Pixel(32, 32), logo.Pixel(32, 32), 2));
 }
 
 TEST(ResourceTest, NamesWithAndWithoutTheResourcePrefix) {

@@ -259,6 +259,24 @@ TEST_F(StyleTest, WriterAndReaderAgree) {
   EXPECT_EQ(style->Find("nothing"), nullptr);
 }
 
+// The program's own containers are checked whole by the test above; read
+// from the program, an entry is parsed only when a control looks it up.
+TEST_F(StyleTest, ShippedContainersParseAnEntryWhenItIsFirstUsed) {
+  const std::string text = TStyleContainer::Write(
+      {{"labelstyle", LabelLook("a")}, {"brokenstyle", "object : TRectangle\n  XRadius = \n"}});
+  EXPECT_THROW(TStyleContainer::Read(text, "book"), EReadError);
+  EXPECT_THROW(TStyleContainer::ReadShipped("FMX_STYLE 2.4\n", "book"), EReadError);
+
+  auto shipped = TStyleContainer::ReadShipped(text, "book");
+  ASSERT_NE(shipped->Find("labelstyle"), nullptr);
+  EXPECT_EQ(shipped->Find("labelstyle")->tree, nullptr);
+  TComponent owner;
+  EXPECT_NE(CreateStyleObject(*shipped->Find("labelstyle"), &owner, "book"), nullptr);
+  EXPECT_NE(shipped->Find("labelstyle")->tree, nullptr);
+  EXPECT_EQ(shipped->Find("brokenstyle")->tree, nullptr);
+  EXPECT_THROW(CreateStyleObject(*shipped->Find("brokenstyle"), &owner, "book"), EReadError);
+}
+
 // ====================================================================== lookup
 
 TEST_F(StyleTest, LookupGoesBookThenApplicationStyleThenDefault) {
