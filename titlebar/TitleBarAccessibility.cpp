@@ -43,13 +43,13 @@ bool IsItem(const TControl& c) {
 
 // The panel that `opener` (a main menu label or an item) opens, or none.
 TRectangle* PanelOpenedBy(const TComponent& frame, const TControl& opener) {
-  const std::string name = RoleTagOf(opener.Name());
-  if (name.empty()) return nullptr;
-  for (TComponent* component : frame.Components()) {
-    auto* panel = dynamic_cast<TRectangle*>(component);
-    if (panel && IsPanel(*panel) && RoleTagOf(panel->TagString) == name) return panel;
-  }
-  return nullptr;
+  if (RoleTagOf(opener.Name()).empty()) return nullptr;
+  TRectangle* found = nullptr;
+  ForEachPanelOpenedBy(frame, opener, [&](TRectangle& panel) {
+    if (IsPanel(panel)) found = &panel;
+    return !found;
+  });
+  return found;
 }
 
 // The main menu label or item that opens `panel`, or none.

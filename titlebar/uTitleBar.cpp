@@ -492,20 +492,14 @@ void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Bu
     __KF_隐藏全部子菜单();
     return;
   }
-  const std::string opener = RoleTagOf(label->Name());
-  const int count = ComponentCount();
-  for (int i = 0; i < count; ++i) {
-    if (f_MouseLeave) return;
-    auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
-    if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-    ShowMenuPanel(*panel, label, 0, label->Height() + label->Position().Y());
-    const int children = panel->ChildrenCount();
-    for (int j = 0; j < children; ++j) {
-      if (f_MouseLeave) return;
-      __KF_子菜单项目是否有下一级子菜单(dynamic_cast<TRectangle*>(ChildAt(*panel, j)));
-    }
-  }
-  tmrMenu->SetEnabled(true);
+  const bool complete = ForEachPanelOpenedBy(
+      *this, *label,
+      [&](TRectangle& panel) {
+        ShowMenuPanel(panel, label, 0, label->Height() + label->Position().Y());
+        return __KF_遍历子菜单背板中全部子菜单项目(&panel);
+      },
+      [this] { return f_MouseLeave; });
+  if (complete) tmrMenu->SetEnabled(true);
 }
 
 void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
@@ -521,18 +515,16 @@ void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
       __KF_隐藏全部子菜单();
       f_主菜单高亮显示条->SetParent(label);
       f_主菜单高亮显示条->SetVisible(true);
-      if (f_子菜单显示) {
-        const std::string opener = RoleTagOf(label->Name());
-        const int count = ComponentCount();
-        for (int i = 0; i < count; ++i) {
-          if (f_MouseLeave) return;
-          auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
-          if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-          ShowMenuPanel(*panel, label, 0, label->Height() + label->Position().Y());
-          __KF_遍历子菜单背板中全部子菜单项目(panel);
-          return;
-        }
-      }
+      // The first panel the label opens, while the menus are shown.
+      if (f_子菜单显示)
+        ForEachPanelOpenedBy(
+            *this, *label,
+            [&](TRectangle& panel) {
+              ShowMenuPanel(panel, label, 0, label->Height() + label->Position().Y());
+              __KF_遍历子菜单背板中全部子菜单项目(&panel);
+              return false;
+            },
+            [this] { return f_MouseLeave; });
     }
   }
 
@@ -550,25 +542,23 @@ void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
           if (sibling && RoleTag(*sibling) == c_子菜单项目背板) sibling->SetVisible(false);
         }
       }
-      const std::string opener = RoleTagOf(item->Name());
-      const int count = ComponentCount();
-      for (int i = 0; i < count; ++i) {
-        auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
-        if (!panel || RoleTagOf(panel->TagString) != opener) continue;
-        ShowMenuPanel(*panel, item->Parent(), item->Width() + item->Position().X() - 1,
+      ForEachPanelOpenedBy(*this, *item, [&](TRectangle& panel) {
+        ShowMenuPanel(panel, item->Parent(), item->Width() + item->Position().X() - 1,
                       item->Position().Y());
-        __KF_遍历子菜单背板中全部子菜单项目(panel);
-      }
+        __KF_遍历子菜单背板中全部子菜单项目(&panel);
+        return true;
+      });
     }
   }
 }
 
-void TfraTitleBar::__KF_遍历子菜单背板中全部子菜单项目(TRectangle* FItem) {
+bool TfraTitleBar::__KF_遍历子菜单背板中全部子菜单项目(TRectangle* FItem) {
   const int children = FItem->ChildrenCount();
   for (int j = 0; j < children; ++j) {
-    if (f_MouseLeave) return;
+    if (f_MouseLeave) return false;
     __KF_子菜单项目是否有下一级子菜单(dynamic_cast<TRectangle*>(ChildAt(*FItem, j)));
   }
+  return true;
 }
 
 void TfraTitleBar::__KF_菜单_OnMouseLeave(TObject* Sender) {
@@ -614,14 +604,13 @@ void TfraTitleBar::__KF_创建选中菜单项目的右向箭头(TRectangle* FArr
 
 void TfraTitleBar::__KF_子菜单项目是否有下一级子菜单(TRectangle* FSubItem) {
   if (!FSubItem) return;
-  const std::string opener = RoleTagOf(FSubItem->Name());
-  const int count = ComponentCount();
-  for (int i = 0; i < count; ++i) {
-    if (f_MouseLeave) return;
-    auto* panel = dynamic_cast<TRectangle*>(ComponentAt(*this, i));
-    if (panel && RoleTagOf(panel->TagString) == opener)
-      __KF_查找选中的菜单项目中是否有右向箭头(FSubItem, true);
-  }
+  ForEachPanelOpenedBy(
+      *this, *FSubItem,
+      [&](TRectangle&) {
+        __KF_查找选中的菜单项目中是否有右向箭头(FSubItem, true);
+        return true;
+      },
+      [this] { return f_MouseLeave; });
 }
 
 // ---------------------------------------------------------------- menu closing and click routing

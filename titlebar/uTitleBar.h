@@ -58,6 +58,35 @@ std::string RoleTagOf(const std::string& text);
 // one beside its item in the panel that holds it. The new parent persists.
 void ShowMenuPanel(fmx::TRectangle& panel, fmx::TFmxObject* parent, float x, float y);
 
+// Calls visit(panel) for each panel that `opener` opens: each rectangle among
+// the frame's components, in stored order, whose TagString names the opener
+// (both read as role tags). The components are walked afresh by index on
+// every call, nothing is cached. stop() is asked before each component and
+// ends the walk when true; so does a visit that returns false. Returns
+// whether the walk went through to the end.
+template <class Visit, class Stop>
+bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& opener, Visit visit,
+                          Stop stop) {
+  const std::string name = RoleTagOf(opener.Name());
+  const int count = frame.ComponentCount();
+  for (int i = 0; i < count; ++i) {
+    if (stop()) return false;
+    // The list may have shrunk during a visit.
+    auto* panel = i < frame.ComponentCount()
+                      ? dynamic_cast<fmx::TRectangle*>(frame.Components()[static_cast<size_t>(i)])
+                      : nullptr;
+    if (!panel || RoleTagOf(panel->TagString) != name) continue;
+    if (!visit(*panel)) return false;
+  }
+  return true;
+}
+
+template <class Visit>
+bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& opener,
+                          Visit visit) {
+  return ForEachPanelOpenedBy(frame, opener, visit, [] { return false; });
+}
+
 // The frame's stored components in stored order, each as (class, field):
 // the one list from which the members below are declared, the fields the
 // stored layout fills are published, and the layout test takes its rows.
@@ -213,7 +242,9 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
   void __KF_主菜单_OnMouseDown(fmx::TObject* Sender, fmx::TMouseButton Button,
                                fmx::TShiftState Shift, float X, float Y);
   void __KF_菜单_OnMouseEnter(fmx::TObject* Sender);
-  void __KF_遍历子菜单背板中全部子菜单项目(fmx::TRectangle* FItem);
+  // Marks the items of a panel that open a further panel; false when the
+  // pointer left the menus before the end.
+  bool __KF_遍历子菜单背板中全部子菜单项目(fmx::TRectangle* FItem);
   void __KF_菜单_OnMouseLeave(fmx::TObject* Sender);
   bool __KF_查找选中的菜单项目中是否有右向箭头(fmx::TRectangle* FItem, bool FCreated);
   void __KF_创建选中菜单项目的右向箭头(fmx::TRectangle* FArrawParent);

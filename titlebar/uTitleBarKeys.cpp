@@ -468,10 +468,10 @@ std::vector<TRectangle*> TfraTitleBar::__KF_键盘_面板项目(const TRectangle
 // The panels an item opens, looked up afresh as every menu handler does.
 std::vector<TRectangle*> TfraTitleBar::__KF_键盘_链接面板(const TControl& opener) const {
   std::vector<TRectangle*> panels;
-  const std::string name = RoleTagOf(opener.Name());
-  for (TComponent* c : Components())
-    if (auto* panel = dynamic_cast<TRectangle*>(c); panel && RoleTagOf(panel->TagString) == name)
-      panels.push_back(panel);
+  ForEachPanelOpenedBy(*this, opener, [&](TRectangle& panel) {
+    panels.push_back(&panel);
+    return true;
+  });
   return panels;
 }
 
