@@ -1,4 +1,6 @@
 // The cascading menus, driven by pointer events and timer ticks.
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -133,8 +135,9 @@ class Menus : public MainFormTest {
 };
 
 // The menu state machine, row for row as the table above the title bar's
-// menu handlers gives it: each row starts from a new window brought into its
-// state by pointer events and ticks, then takes its event.
+// menu handlers gives it (read from that comment, so the two cannot drift):
+// each row starts from a new window brought into its state by pointer events
+// and ticks, then takes its event.
 enum class MenuState { Closed, OpenWatching, OpenCaptured, ClosedWatching, ClosedCaptured };
 enum class MenuEvent {
   LabelPress,
@@ -185,29 +188,64 @@ const char* Describe(MenuEvent e) {
   return "?";
 }
 
+constexpr MenuState kStates[] = {MenuState::Closed, MenuState::OpenWatching,
+                                 MenuState::OpenCaptured, MenuState::ClosedWatching,
+                                 MenuState::ClosedCaptured};
+constexpr MenuEvent kEvents[] = {MenuEvent::LabelPress,          MenuEvent::TickOnCapturable,
+                                 MenuEvent::TickOnMenuStructure, MenuEvent::ClickOnCapturable,
+                                 MenuEvent::ClickOnOpener,       MenuEvent::LeafClickWithoutPress,
+                                 MenuEvent::LeaveCaptured,       MenuEvent::ClickOnCaptured};
+
+struct TTransition {
+  MenuState from;
+  MenuEvent event;
+  MenuState to;
+};
+
+// The transition table as the comment above the title bar's menu handlers
+// gives it: the rows under the "from  event  to" heading up to the first
+// blank comment line. A row that names no known state or event is a failure.
+std::vector<TTransition> TransitionsFromSource() {
+  // The longest description that `text` starts with; the rest is left in it.
+  auto take = [](std::string& text, const auto& values, auto& out) {
+    size_t best = 0;
+    for (const auto& v : values) {
+      const std::string d = Describe(v);
+      if (d.size() > best && text.compare(0, d.size(), d) == 0) best = d.size(), out = v;
+    }
+    text.erase(0, best);
+    text.erase(0, text.find_first_not_of(' '));
+    return best > 0;
+  };
+
+  std::ifstream source(std::string(VELMORA_SOURCE_DIR) + "/titlebar/uTitleBar.cpp");
+  std::vector<TTransition> table;
+  bool inTable = false;
+  for (std::string line; std::getline(source, line);) {
+    if (!inTable) {
+      inTable = line.rfind("//   from ", 0) == 0 && line.find(" event ") != std::string::npos;
+      continue;
+    }
+    if (line.find_first_not_of("/ ") == std::string::npos) break;
+    std::string rest = line.substr(line.find_first_not_of("/ "));
+    TTransition row{};
+    if (take(rest, kStates, row.from) && take(rest, kEvents, row.event) &&
+        take(rest, kStates, row.to) && rest.empty())
+      table.push_back(row);
+    else
+      ADD_FAILURE() << "not a transition: " << line;
+  }
+  return table;
+}
+
 TEST_F(Menus, StateMachineTable) {
   using S = MenuState;
   using E = MenuEvent;
-  const struct {
-    S from;
-    E event;
-    S to;
-  } table[] = {
-      {S::Closed, E::LabelPress, S::OpenWatching},
-      {S::OpenWatching, E::TickOnCapturable, S::OpenCaptured},
-      {S::OpenWatching, E::TickOnMenuStructure, S::OpenWatching},
-      {S::OpenWatching, E::ClickOnCapturable, S::Closed},
-      {S::OpenWatching, E::ClickOnOpener, S::OpenWatching},
-      {S::OpenWatching, E::LeafClickWithoutPress, S::ClosedWatching},
-      {S::OpenWatching, E::LabelPress, S::ClosedWatching},
-      {S::OpenCaptured, E::LeaveCaptured, S::OpenWatching},
-      {S::OpenCaptured, E::ClickOnCaptured, S::Closed},
-      {S::ClosedWatching, E::TickOnCapturable, S::ClosedCaptured},
-      {S::ClosedWatching, E::ClickOnCapturable, S::ClosedWatching},
-      {S::ClosedWatching, E::LabelPress, S::OpenWatching},
-      {S::ClosedCaptured, E::LeaveCaptured, S::Closed},
-      {S::ClosedCaptured, E::ClickOnCaptured, S::Closed},
-  };
+  const std::vector<TTransition> table = TransitionsFromSource();
+  ASSERT_FALSE(table.empty()) << "no transition table above the menu handlers";
+  for (E e : kEvents)
+    EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](auto& row) { return row.event == e; }))
+        << "no row for: " << Describe(e);
 
   TControl* captured = nullptr;  // by the way into the row's state
   TNotifyEvent ownClick, ownLeave;
