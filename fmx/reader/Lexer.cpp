@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 
+#include "fmx/StrUtils.h"
 #include "fmx/reader/Limits.h"
 #include "fmx/reader/ReadError.h"
 
@@ -25,17 +26,11 @@ int HexDigit(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 }  // namespace
 
 bool TToken::IsKeyword(std::string_view word) const {
-  if (Kind != TKind::Identifier || Text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (Lower(Text[i]) != Lower(word[i])) return false;
-  return true;
+  return Kind == TKind::Identifier && SameText(Text, word);
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

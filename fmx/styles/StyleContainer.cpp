@@ -6,6 +6,7 @@
 #include <set>
 
 #include "fmx/Control.h"
+#include "fmx/StrUtils.h"
 #include "fmx/Types.h"
 #include "fmx/reader/Limits.h"
 #include "fmx/reader/ReadError.h"
@@ -15,12 +16,6 @@
 
 namespace fmx {
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 [[noreturn]] void Fail(const std::string& resource, const std::string& reason) {
   throw EReadError(resource + ": " + reason);
@@ -49,13 +44,16 @@ bool NextLine(std::string_view& rest, std::string_view& line) {
 // dialogs, nothing created through a frame's own constructor.
 void CheckTree(const TStoredObject& node, const std::string& resource, size_t& objects,
                size_t& lookObjects) {
-  auto fail = [&](const std::string& message) { RaiseReadError(resource, node.Line, node.Column, message); };
+  auto fail = [&](const std::string& message) {
+    RaiseReadError(resource, node.Line, node.Column, message);
+  };
   if (++lookObjects > TLoadLimits::ObjectsPerLook)
     fail("the look holds more objects than the limit of " +
          std::to_string(TLoadLimits::ObjectsPerLook));
   if (++objects > TLoadLimits::Objects)
     fail("the style holds more objects than the limit of " + std::to_string(TLoadLimits::Objects));
-  if (node.Kind != TStoredObject::TKind::Object) fail("only 'object' blocks are allowed in a style");
+  if (node.Kind != TStoredObject::TKind::Object)
+    fail("only 'object' blocks are allowed in a style");
   const TClassInfo* info = TClassRegistry::Instance().Find(node.ClassName);
   if (!info) fail("unknown class '" + node.ClassName + "'");
   if (!info->Create || !info->InheritsFrom("TFmxObject") || info->InheritsFrom("TCustomForm") ||
@@ -125,7 +123,7 @@ std::shared_ptr<TStyleContainer> TStyleContainer::ReadIndex(std::string_view byt
     auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), n);
     if (size.empty() || size.size() > 10 || ec != std::errc() || end != size.data() + size.size())
       Fail(resource, at + ": bad entry size");
-    if (!seen.insert(Lower(name)).second)
+    if (!seen.insert(LowerCase(name)).second)
       Fail(resource, at + ": entry '" + std::string(name) + "' appears twice");
     if (index.size() >= TLoadLimits::Entries)
       Fail(resource, "more entries than the limit of " + std::to_string(TLoadLimits::Entries));
@@ -144,7 +142,7 @@ std::shared_ptr<TStyleContainer> TStyleContainer::ReadIndex(std::string_view byt
     entry.Text = std::string(rest.substr(0, size));
     entry.Where = resource + "[" + name + "]";
     rest.remove_prefix(size);
-    result->byName_[Lower(name)] = result->entries_.size();
+    result->byName_[LowerCase(name)] = result->entries_.size();
     result->entries_.push_back(std::move(entry));
   }
   return result;
@@ -190,7 +188,7 @@ std::string TStyleContainer::Write(
 }
 
 const TStyleEntry* TStyleContainer::Find(std::string_view name) const {
-  auto it = byName_.find(Lower(name));
+  auto it = byName_.find(LowerCase(name));
   return it == byName_.end() ? nullptr : &entries_[it->second];
 }
 

@@ -1,11 +1,11 @@
 #include "fmx/styles/StyledControl.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "fmx/Accessibility.h"
 #include "fmx/Effect.h"
 #include "fmx/Form.h"
+#include "fmx/StrUtils.h"
 #include "fmx/shapes/Text.h"
 #include "fmx/styles/Animation.h"
 #include "fmx/styles/StyleBook.h"
@@ -17,11 +17,6 @@ namespace {
 // Looks nested inside looks deeper than this are left bare: a style whose
 // button holds a button of the same style would otherwise grow without end.
 constexpr int kMaxLookDepth = 8;
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The state names a trigger text tests ("IsMouseOver=true;IsPressed=false").
 std::vector<std::string> TriggerProperties(const std::string& trigger) {
@@ -104,7 +99,7 @@ void TStyledControl::SetStyleLookup(const std::string& name) {
 std::string TStyledControl::DefaultStyleLookupName() const {
   std::string name = ClassName();
   if (!name.empty() && name[0] == 'T') name.erase(0, 1);
-  return Lower(name) + "style";
+  return LowerCase(name) + "style";
 }
 
 int TStyledControl::LookDepth() const {
