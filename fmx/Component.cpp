@@ -41,12 +41,6 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
   return nullptr;
 }
 
-void TComponent::ChangeOwner(TComponent* owner) {
-  if (owner == owner_) return;
-  if (owner_) owner_->RemoveComponent(this);
-  if (owner) owner->InsertComponent(this);
-}
-
 void TComponent::BeginLoading() { ++loading_; }
 
 void TComponent::EndLoading() {
@@ -71,7 +65,6 @@ void TComponent::InsertComponent(TComponent* c) {
 }
 
 void TComponent::RemoveComponent(TComponent* c) {
-  Notification(c);
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) components_.erase(it);
   c->owner_ = nullptr;

@@ -1,8 +1,9 @@
 // TComponent: names, ownership and loading state.
 //
 // An owner destroys what it owns, in reverse creation order, when it is
-// destroyed; nothing else destroys a component. Components() lists the owned
-// components in creation order.
+// destroyed. A component may also be deleted on its own: its destructor takes
+// it out of its owner's list first, so the owner never destroys it again.
+// Components() lists the owned components in creation order.
 //
 // Forms and frames also publish their handler methods and component fields by
 // name, so that a stored layout read against them can bind `OnClick =
@@ -49,8 +50,6 @@ class TComponent : public TObject {
   const std::vector<TComponent*>& Components() const { return components_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* FindComponent(const std::string& name) const;
-  // Moves this component into another owner's list (or none).
-  void ChangeOwner(TComponent* owner);
 
   // ---- state
   bool IsLoading() const { return loading_ > 0; }
@@ -85,13 +84,10 @@ class TComponent : public TObject {
   // Returns false when a published field of that name exists but the
   // component's class does not fit it.
   bool BindField(const std::string& name, TComponent* component);
-  bool HasPublishedFields() const { return !fields_.empty(); }
 
  protected:
   // Runs once after loading ends (the stored values are all set).
   virtual void Loaded() {}
-  // Called on the owner before an owned component is destroyed.
-  virtual void Notification(TComponent* /*component*/) {}
 
  private:
   void InsertComponent(TComponent* c);

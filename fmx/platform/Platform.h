@@ -130,7 +130,6 @@ void SetDialogService(IDialogService* service);  // nullptr restores the platfor
 // display (neither DISPLAY nor WAYLAND_DISPLAY) and QT_QPA_PLATFORM names no
 // platform either (the tests name Qt's offscreen one).
 void InitializePlatform();
-bool PlatformRunning();
 // Runs the event loop until QuitEventLoop; returns its exit code.
 int RunEventLoop();
 void QuitEventLoop(int code = 0);

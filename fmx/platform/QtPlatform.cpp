@@ -66,10 +66,6 @@ void InitializePlatform() {
   (void)application;
 }
 
-bool PlatformRunning() {
-  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
 int RunEventLoop() {
   InitializePlatform();
   if (quitPending) {

@@ -30,11 +30,10 @@ std::string_view AsView(const std::vector<std::uint8_t>& bytes) {
 
 // Reads a container for the application style, turning any failure into the
 // one error line people see: the file named once, then the reason.
-std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path, bool userFile) {
+std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path) {
   std::string reason;
   try {
-    auto bytes = userFile ? platform::ReadUserFile(path, TStyleManager::MaxFileSize)
-                          : platform::ReadResource(path);
+    auto bytes = platform::ReadUserFile(path, TStyleManager::MaxFileSize);
     return TStyleContainer::Read(AsView(bytes), path);
   } catch (const platform::EFileError& e) {
     reason = e.Reason();
@@ -72,13 +71,8 @@ bool TStyleManager::IsDefaultActive() {
   return !State().active;
 }
 
-bool TStyleManager::SetStyleFromFile(const std::string& path) {
-  SetStyle(ReadStyle(path, true));
-  return true;
-}
-
-void TStyleManager::SetStyleFromResource(const std::string& resourcePath) {
-  SetStyle(ReadStyle(resourcePath, false));
+void TStyleManager::SetStyleFromFile(const std::string& path) {
+  SetStyle(ReadStyle(path));
 }
 
 void TStyleManager::SetStyle(std::shared_ptr<const TStyleContainer> style) {

@@ -1,6 +1,6 @@
 // TStyleManager: the application-wide style.
 //
-// The application style is the last style file (or resource) loaded, or else
+// The application style is the last style file loaded, or else
 // the framework's built-in light default (":/fmx/default.style"). Changing it
 // restyles every form. Loading is all-or-nothing: a file that fails any check
 // raises EStyleError "Cannot load style from file <path>: <reason>" and
@@ -23,9 +23,9 @@ class TStyleManager {
   // Larger style files are refused unread.
   static constexpr std::size_t MaxFileSize = TLoadLimits::StyleFileBytes;
 
-  static bool SetStyleFromFile(const std::string& path);
-  // From an embedded resource; raises EStyleError like SetStyleFromFile.
-  static void SetStyleFromResource(const std::string& resourcePath);
+  // Makes the style file at `path` the application style; raises
+  // EStyleError and changes nothing when it cannot be loaded.
+  static void SetStyleFromFile(const std::string& path);
   // A container already read (null: the built-in default); restyles every form.
   static void SetStyle(std::shared_ptr<const TStyleContainer> style);
   // Back to the built-in default (tests start from it).

@@ -507,7 +507,7 @@ TEST_F(StyleFileTest, LoadingAStyleFileRestylesEveryForm) {
 
   fs::path file = dir_ / "mine.style";
   WriteText(file, TStyleContainer::Write({{"labelstyle", LabelLook("file")}}));
-  EXPECT_TRUE(TStyleManager::SetStyleFromFile(file.string()));
+  EXPECT_NO_THROW(TStyleManager::SetStyleFromFile(file.string()));
   EXPECT_FALSE(TStyleManager::IsDefaultActive());
   EXPECT_EQ(dynamic_cast<TControl*>(label->StyleObject())->TagString, "file");
   EXPECT_EQ(dynamic_cast<TControl*>(other->StyleObject())->TagString, "file");
@@ -725,7 +725,7 @@ TEST_F(StyleFileTest, EveryLimitNamesItself) {
                                            "longer than the limit of 0 ms");
     }
   }
-  EXPECT_TRUE(TStyleManager::SetStyleFromFile(file.string()));
+  EXPECT_NO_THROW(TStyleManager::SetStyleFromFile(file.string()));
 }
 
 // ====================================================================== animations
