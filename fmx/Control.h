@@ -217,7 +217,6 @@ class TControl : public TFmxObject {
   virtual void Resize();
   // Lays out the children; TControl aligns them inside LocalRect less Padding.
   virtual void DoRealign();
-  // Whether paint and hit test should consider this child (styles hide parts).
   virtual void Loaded() override;
   void ChildrenChanged() override;
   void ParentChanged() override;

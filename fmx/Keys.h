@@ -1,7 +1,8 @@
 // Virtual key codes that KeyDown and KeyUp carry in `key`.
 //
-// The numbering is the one the framework has always used (the classic
-// desktop virtual keys); the platform maps its own key codes onto it. A
+// The codes are the classic desktop virtual keys, so that handlers compare
+// `key` with these constants and never with a platform's own codes, which
+// the platform maps onto them. A
 // typed character arrives in `keyChar`, with `key` 0 when the key has no
 // code of its own.
 #pragma once

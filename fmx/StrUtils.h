@@ -1,4 +1,5 @@
-// Text helpers with the framework's long-standing meanings.
+// Text helpers shared across the framework: trimming, ASCII case folding and
+// comparison (stored names are ASCII), sizes for messages.
 #pragma once
 
 #include <cstddef>

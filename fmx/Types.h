@@ -118,7 +118,8 @@ struct TShiftState {
   bool operator==(const TShiftState&) const = default;
 };
 
-// Cursor identifiers; values as the framework has always numbered them.
+// Cursor identifiers, numbered as the classic desktop cursor constants so
+// that a stored layout's `Cursor = -2` reads as the arrow.
 using TCursor = int;
 inline constexpr TCursor crDefault = 0;
 inline constexpr TCursor crArrow = -2;
