@@ -44,17 +44,6 @@ void Outline(TCanvas& canvas, const TControl* c, TAlphaColor color) {
   canvas.DrawRect(c->AbsoluteRect(), 0, 0, TCorners{}, 1, stroke);
 }
 
-// Runs one user callback; what it throws goes to the application's display
-// so that dispatch can finish its own bookkeeping.
-template <class F>
-void Call(F&& fn) {
-  try {
-    fn();
-  } catch (...) {
-    Application().HandleException();
-  }
-}
-
 }  // namespace
 
 TCustomForm::TCustomForm(TComponent* owner) : TFmxObject(owner) {
@@ -134,7 +123,7 @@ bool TCustomForm::Visible() const { return window_->IsVisible(); }
 void TCustomForm::Close() {
   if (closed_) return;
   closed_ = true;
-  Call([&] { OnClose(this); });
+  Guarded([&] { OnClose(this); });
   window_->Hide();
   Application().FormClosed(this);
 }
@@ -168,7 +157,7 @@ void TCustomForm::ChildrenChanged() {
 
 void TCustomForm::ReadLayout(const std::string& resourcePath) {
   LayoutReader().ReadResource(*this, resourcePath);
-  Call([&] { OnCreate(this); });
+  Guarded([&] { OnCreate(this); });
 }
 
 // ====================================================================== dispatch
@@ -190,13 +179,13 @@ void TCustomForm::SetHovered(TControl* target) {
   if (old) {
     TWeak<TControl> guard(old);
     old->SetIsMouseOver(false);
-    if (guard) Call([&] { old->DoMouseLeave(); });
+    if (guard) Guarded([&] { old->DoMouseLeave(); });
   }
   TWeak<TControl> next(target);
   if (!next) return;
   hovered_ = target;
   target->SetIsMouseOver(true);
-  if (next) Call([&] { target->DoMouseEnter(); });
+  if (next) Guarded([&] { target->DoMouseEnter(); });
 }
 
 void TCustomForm::UpdateHover(TPointF p) {
@@ -239,7 +228,7 @@ void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
     SettlePointer({x, y});
     Trace("move", mousePos_, c);
     TPointF local = c->AbsoluteToLocal(mousePos_);
-    Call([&] { c->DoMouseMove(shift, local.X, local.Y); });
+    Guarded([&] { c->DoMouseMove(shift, local.X, local.Y); });
     RefreshCursor();
     return;
   }
@@ -247,7 +236,7 @@ void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
   Trace("move", mousePos_, hovered_.Get());
   if (TControl* h = hovered_.Get()) {
     TPointF local = h->AbsoluteToLocal(mousePos_);
-    Call([&] { h->DoMouseMove(shift, local.X, local.Y); });
+    Guarded([&] { h->DoMouseMove(shift, local.X, local.Y); });
   }
   ResettleHover();
   RefreshCursor();
@@ -270,7 +259,7 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
   }
   // An observer may hide or destroy the target.
   for (const TNotifyEvent& observe : std::vector<TNotifyEvent>(pressObservers_)) {
-    Call([&] { observe(target.Get()); });
+    Guarded([&] { observe(target.Get()); });
     if (!target) {
       pressed_.Reset();
       return;
@@ -282,10 +271,10 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
     SetFocused(target.Get());
   if (!target) return;
   TPointF local = target->AbsoluteToLocal(mousePos_);
-  Call([&] { target->DoMouseDown(button, shift, local.X, local.Y); });
+  Guarded([&] { target->DoMouseDown(button, shift, local.X, local.Y); });
   // AutoCapture is read after the handler: it may have just switched it on.
   if (target && target->AutoCapture()) SetCaptured(target.Get());
-  if (doubleClick && target) Call([&] { target->DoDblClick(); });
+  if (doubleClick && target) Guarded([&] { target->DoDblClick(); });
   ResettleHover();
 }
 
@@ -318,9 +307,9 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
   if (target) {
     TPointF local = target->AbsoluteToLocal(mousePos_);
     bool inside = target->PointInObject(local);
-    Call([&] { target->DoMouseUp(button, shift, local.X, local.Y); });
+    Guarded([&] { target->DoMouseUp(button, shift, local.X, local.Y); });
     if (target && pressed.Get() == target.Get() && inside && button == TMouseButton::mbLeft)
-      Call([&] { target->DoClick(); });
+      Guarded([&] { target->DoClick(); });
   }
   if (wasCaptured) UpdateHover(mousePos_);
   ResettleHover();
@@ -340,7 +329,7 @@ void TCustomForm::MouseWheel(TShiftState shift, float x, float y, int delta) {
   bool handled = false;
   TWeak<TControl> c(captured_ ? captured_.Get() : ObjectAtPoint(mousePos_));
   while (c && !handled) {
-    Call([&] { c->DoMouseWheel(shift, delta, handled); });
+    Guarded([&] { c->DoMouseWheel(shift, delta, handled); });
     if (!c) break;
     c = c->ParentControl();
   }
@@ -377,14 +366,14 @@ void CollectPreviewers(TFmxObject& node, std::vector<TWeak<TControl>>& out) {
 bool TCustomForm::PreviewKey(int& key, char32_t& keyChar, TShiftState shift, bool down) {
   TKeyEvent own = down ? OnKeyDown : OnKeyUp;
   if (keyPreview_ && own) {
-    Call([&] { own(this, key, keyChar, shift); });
+    Guarded([&] { own(this, key, keyChar, shift); });
     if (Consumed(key, keyChar)) return true;
   }
   std::vector<TWeak<TControl>> previewers;
   CollectPreviewers(*this, previewers);
   for (TWeak<TControl>& c : previewers) {
     if (!c) continue;
-    Call([&] {
+    Guarded([&] {
       if (down)
         c->DoPreviewKeyDown(key, keyChar, shift);
       else
@@ -398,7 +387,7 @@ bool TCustomForm::PreviewKey(int& key, char32_t& keyChar, TShiftState shift, boo
 void TCustomForm::KeyDown(int& key, char32_t& keyChar, TShiftState shift) {
   TraceKey("keydn", key, keyChar, shift, focused_.Get());
   if (PreviewKey(key, keyChar, shift, true)) return;
-  if (TControl* f = focused_.Get()) Call([&] { f->DoKeyDown(key, keyChar, shift); });
+  if (TControl* f = focused_.Get()) Guarded([&] { f->DoKeyDown(key, keyChar, shift); });
   if (key == vkTab && !shift.Has(TShiftState::ssCtrl) && !shift.Has(TShiftState::ssAlt)) {
     FocusNext(shift.Has(TShiftState::ssShift));
     key = 0;
@@ -409,14 +398,14 @@ void TCustomForm::KeyDown(int& key, char32_t& keyChar, TShiftState shift) {
 void TCustomForm::KeyUp(int& key, char32_t& keyChar, TShiftState shift) {
   TraceKey("keyup", key, keyChar, shift, focused_.Get());
   if (PreviewKey(key, keyChar, shift, false)) return;
-  if (TControl* f = focused_.Get()) Call([&] { f->DoKeyUp(key, keyChar, shift); });
+  if (TControl* f = focused_.Get()) Guarded([&] { f->DoKeyUp(key, keyChar, shift); });
 }
 
 void TCustomForm::PerformClick(TControl& control) {
   if (!control.AbsoluteVisible() || !control.AbsoluteEnabled() || control.Form() != this) return;
   Trace("click", mousePos_, &control);
   TWeak<TControl> target(&control);
-  Call([&] { target->DoClick(); });
+  Guarded([&] { target->DoClick(); });
 }
 
 void TCustomForm::AddFocusObserver(const TNotifyEvent& observer) {
@@ -430,14 +419,14 @@ void TCustomForm::RemoveFocusObserver(const TNotifyEvent& observer) {
 void TCustomForm::NotifyFocusObservers() {
   // A copy: an observer may add or remove observers.
   for (const TNotifyEvent& observe : std::vector<TNotifyEvent>(focusObservers_))
-    Call([&] { observe(focused_.Get()); });
+    Guarded([&] { observe(focused_.Get()); });
 }
 
 void TCustomForm::SetCaptured(TControl* c) {
   TControl* old = captured_.Get();
   if (old == c) return;
   captured_ = c;
-  if (old) Call([&] { old->CaptureLost(); });
+  if (old) Guarded([&] { old->CaptureLost(); });
 }
 
 void TCustomForm::ReleaseCapture() { SetCaptured(nullptr); }
@@ -450,12 +439,12 @@ void TCustomForm::SetFocused(TControl* c) {
   if (old) {
     TWeak<TControl> guard(old);
     old->SetIsFocused(false);
-    if (guard) Call([&] { old->DoExit(); });
+    if (guard) Guarded([&] { old->DoExit(); });
   }
   TWeak<TControl> next(c);
   if (next && focused_.Get() == c) {
     c->SetIsFocused(true);
-    if (next) Call([&] { c->DoEnter(); });
+    if (next) Guarded([&] { c->DoEnter(); });
   }
   // Once, for the focus as it stands after the handlers (they may move it
   // again; that nested change notifies for itself).
@@ -545,14 +534,16 @@ TBitmap TCustomForm::MakeScreenshot() {
 
 // ====================================================================== window host
 
-void TCustomForm::HostPaint(TCanvas& canvas, const TRectF&) { Call([&] { PaintTo(canvas); }); }
+void TCustomForm::HostPaint(TCanvas& canvas, const TRectF&) {
+  Guarded([&] { PaintTo(canvas); });
+}
 
 void TCustomForm::HostResized(int w, int h) {
   if (w == clientWidth_ && h == clientHeight_) return;
   clientWidth_ = w;
   clientHeight_ = h;
-  Call([&] { Realign(); });
-  Call([&] { OnResize(this); });
+  Guarded([&] { Realign(); });
+  Guarded([&] { OnResize(this); });
   Invalidate();
   ResettleHover();
 }
@@ -608,7 +599,7 @@ bool TCustomForm::HostCloseQuery() {
 }
 
 void TCustomForm::HostFocusChanged(bool active) {
-  if (active) Call([&] { OnActivate(this); });
+  if (active) Guarded([&] { OnActivate(this); });
 }
 
 // ====================================================================== frame
