@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "fmx/FmxObject.h"
@@ -106,16 +107,9 @@ class TReadSession {
       ctx_.SetProperty(p.Name, p.Line, p.Column);
       const TPropertySetter* setter = info.FindProperty(p.Name);
       if (!setter) ctx_.Fail("unknown property '" + p.Name + "' of " + node.ClassName);
-      try {
-        (*setter)(target, p.Value, ctx_);
-      } catch (const EReadErrorAt&) {
-        throw;
-      } catch (const std::bad_alloc&) {
-        throw;
-      } catch (const std::exception& e) {
-        ctx_.SetPosition(p.Line, p.Column);
-        ctx_.Fail(p.Name + ": " + e.what());
-      }
+      Located(
+          p.Line, p.Column, [&] { (*setter)(target, p.Value, ctx_); },
+          [&](const char* what) { return p.Name + ": " + what; });
     }
   }
 
@@ -172,14 +166,9 @@ class TReadSession {
     BindField(node, *c);
     auto* fmx = dynamic_cast<TFmxObject*>(c);
     if (fmx && parent) {
-      ctx_.SetPosition(node.Line, node.Column);
-      try {
-        fmx->SetParent(parent);
-      } catch (const EReadErrorAt&) {
-        throw;
-      } catch (const std::exception& e) {
-        ctx_.Fail(e.what());
-      }
+      Located(
+          node.Line, node.Column, [&] { fmx->SetParent(parent); },
+          [](const char* what) { return std::string(what); });
     }
     ApplyProperties(*c, info, node);
     TComponent* scope = isInline ? c : nullptr;
@@ -188,18 +177,11 @@ class TReadSession {
   }
 
   TComponent* Construct(const TClassInfo& info, const TStoredObject& node) {
-    try {
-      TComponent* c = info.Create(owner_);
-      if (!c) ctx_.Fail("class '" + node.ClassName + "' cannot be created");
-      return c;
-    } catch (const EReadErrorAt&) {
-      throw;
-    } catch (const std::bad_alloc&) {
-      throw;
-    } catch (const std::exception& e) {
-      ctx_.SetPosition(node.Line, node.Column);
-      ctx_.Fail("creating " + node.ClassName + ": " + e.what());
-    }
+    TComponent* c = Located(
+        node.Line, node.Column, [&] { return info.Create(owner_); },
+        [&](const char* what) { return "creating " + node.ClassName + ": " + what; });
+    if (!c) ctx_.Fail("class '" + node.ClassName + "' cannot be created");
+    return c;
   }
 
   void ReadInherited(const TStoredObject& node, TComponent* scope) {
@@ -276,6 +258,23 @@ class TReadSession {
   }
 
  private:
+  // Runs `fn`; whatever else it throws becomes a read error at (line,
+  // column) with the text describe(what()) makes. Read errors already carry
+  // their place and pass through, as does running out of memory.
+  template <class F, class D>
+  std::invoke_result_t<F&> Located(int line, int column, F&& fn, D&& describe) {
+    try {
+      return fn();
+    } catch (const EReadErrorAt&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception& e) {
+      ctx_.SetPosition(line, column);
+      ctx_.Fail(describe(e.what()));
+    }
+  }
+
   struct TLoading {
     TWeak<TComponent> Component;
     bool DeferEnd = false;

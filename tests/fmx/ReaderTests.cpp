@@ -2,6 +2,7 @@
 // of loading, and taking everything back when a layout is wrong.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ class TReaderRecorder : public TControl {
   void Loaded() override {
     LoadedLog().push_back(Name());
     TControl::Loaded();
+  }
+};
+
+// A control whose constructor fails with an error of its own.
+class TReaderFailing : public TControl {
+ public:
+  explicit TReaderFailing(TComponent* owner) : TControl(owner) {
+    throw std::runtime_error("out of handles");
   }
 };
 
@@ -121,6 +130,7 @@ void RegisterTestClasses() {
                                }));
     r.Register<TReaderRecorder>("TReaderRecorder", "TControl");
     r.Register<TReaderFrame>("TReaderFrame", "TFrame");
+    r.Register<TReaderFailing>("TReaderFailing", "TControl");
     return true;
   }();
   (void)done;
@@ -536,6 +546,8 @@ TEST(LayoutReader, AnErrorLeavesNothingBehind) {
   };
   const TCase cases[] = {
       {"  object x: TNoSuch\n  end\n", "test.fmx:6:3", "unknown class 'TNoSuch'"},
+      {"  object x: TReaderFailing\n  end\n", "test.fmx:6:3",
+       "creating TReaderFailing: out of handles"},
       {"  Colour = 3\n", "test.fmx:6:3", "unknown property 'Colour' of TTestForm"},
       {"  object c: TControl\n    Visible = 3\n  end\n", "test.fmx:7:5", "True or False"},
       {"  object c: TControl\n    Align = Sideways\n  end\n", "test.fmx:7:5", "Sideways"},
