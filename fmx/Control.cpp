@@ -90,6 +90,10 @@ TPointF TControl::LocalToAbsolute(TPointF p) const {
 
 TPointF TControl::AbsoluteToLocal(TPointF p) const {
   if (const TControl* parent = ParentControl()) p = parent->AbsoluteToLocal(p);
+  return FromParent(p);
+}
+
+TPointF TControl::FromParent(TPointF p) const {
   float sx = scale_.X() == 0 ? 1 : scale_.X();
   float sy = scale_.Y() == 0 ? 1 : scale_.Y();
   return {(p.X - position_.X()) / sx, (p.Y - position_.Y()) / sy};
@@ -217,7 +221,9 @@ void TControl::SetCursor(TCursor c) {
   if (TCustomForm* form = Form()) form->RefreshCursor();
 }
 
-TControl* TControl::ParentControl() const { return dynamic_cast<TControl*>(Parent()); }
+TControl* TControl::ParentControl() const {
+  return Parent() ? Parent()->AsControl() : nullptr;
+}
 
 TCustomForm* TControl::Form() const { return dynamic_cast<TCustomForm*>(Root()); }
 
@@ -248,7 +254,7 @@ TRectF TControl::PaintReach() const {
     if (auto* effect = dynamic_cast<TEffect*>(child)) {
       if (effect->Enabled()) extent = std::max(extent, effect->Extent());
     } else if (!clipChildren_) {
-      if (auto* control = dynamic_cast<TControl*>(child); control && control->visible_)
+      if (auto* control = child->AsControl(); control && control->visible_)
         local = local.Union(control->PaintReach());
     }
   }
@@ -285,7 +291,7 @@ void TControl::PaintChildren(TCanvas& canvas) {
   // Copy: painting may apply a style, which adds a child.
   std::vector<TFmxObject*> children = Children();
   for (TFmxObject* child : children)
-    if (auto* control = dynamic_cast<TControl*>(child)) control->PaintTo(canvas);
+    if (auto* control = child->AsControl()) control->PaintTo(canvas);
   if (clipChildren_) canvas.Restore();
 }
 
@@ -372,17 +378,19 @@ void TControl::DoExit() {
 }
 
 TControl* TControl::ObjectAtPoint(TPointF absolute) {
+  return HitAt(AbsoluteToLocal(absolute));
+}
+
+TControl* TControl::HitAt(TPointF local) {
   if (!visible_ || !enabled_) return nullptr;
-  TPointF local = AbsoluteToLocal(absolute);
-  bool inside = PointInObject(local);
   if (clipChildren_ && !LocalRect().Contains(local)) return nullptr;
   const auto& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* control = dynamic_cast<TControl*>(*it);
+    TControl* control = (*it)->AsControl();
     if (!control || control == StyleObject()) continue;
-    if (TControl* hit = control->ObjectAtPoint(absolute)) return hit;
+    if (TControl* hit = control->HitAt(control->FromParent(local))) return hit;
   }
-  return (hitTest_ && inside) ? this : nullptr;
+  return (hitTest_ && PointInObject(local)) ? this : nullptr;
 }
 
 // ====================================================================== accessibility

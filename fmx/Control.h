@@ -35,6 +35,7 @@ enum class TAlignLayout {
 
 class TControl : public TFmxObject {
  public:
+  TControl* AsControl() override { return this; }
   explicit TControl(TComponent* owner = nullptr);
   ~TControl() override;
 
@@ -190,8 +191,9 @@ class TControl : public TFmxObject {
   // The topmost control under `absolute` (form coordinates) in this subtree
   // that takes the pointer, or none. Hidden and disabled controls and their
   // children are skipped; with ClipChildren a control limits its children to
-  // its own area.
-  virtual TControl* ObjectAtPoint(TPointF absolute);
+  // its own area. PointInObject is what a control changes to shape its hit
+  // area.
+  TControl* ObjectAtPoint(TPointF absolute);
   // Whether a local point is inside the control's hit area.
   virtual bool PointInObject(TPointF local) const { return LocalRect().Contains(local); }
 
@@ -227,6 +229,11 @@ class TControl : public TFmxObject {
   void SizeChanged();
   void PlaceChanged();
   void InvalidateArea();
+  // A point in the parent's coordinates, in this control's.
+  TPointF FromParent(TPointF p) const;
+  // ObjectAtPoint with the point already in this control's coordinates: the
+  // walk converts once per level instead of once per control from the form.
+  TControl* HitAt(TPointF local);
   void ApplyTriggersIn(TFmxObject& node, const std::string& property, bool inLook);
 
   TPosition position_;

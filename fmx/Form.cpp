@@ -165,7 +165,7 @@ void TCustomForm::ReadLayout(const std::string& resourcePath) {
 TControl* TCustomForm::ObjectAtPoint(TPointF p) const {
   const auto& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (auto* control = dynamic_cast<TControl*>(*it))
+    if (auto* control = (*it)->AsControl())
       if (TControl* hit = control->ObjectAtPoint(p)) return hit;
   return nullptr;
 }
@@ -351,10 +351,10 @@ void TraceKey(const char* event, int key, char32_t keyChar, TShiftState shift,
 // Controls with KeyPreview set, in tree order; hidden or disabled subtrees
 // and the controls' looks are left out.
 void CollectPreviewers(TFmxObject& node, std::vector<TWeak<TControl>>& out) {
-  auto* owner = dynamic_cast<TControl*>(&node);
+  auto* owner = node.AsControl();
   TFmxObject* look = owner ? owner->StyleObject() : nullptr;
   for (TFmxObject* o : node.Children()) {
-    auto* c = dynamic_cast<TControl*>(o);
+    auto* c = o->AsControl();
     if (!c || o == look || !c->Visible() || !c->Enabled()) continue;
     if (c->KeyPreview()) out.emplace_back(c);
     CollectPreviewers(*c, out);
@@ -456,11 +456,11 @@ namespace {
 // Focusable controls in tab order: siblings by TabOrder (unset last), each
 // followed by its own children. A control's look is never part of it.
 void CollectFocusable(TFmxObject& node, std::vector<TControl*>& out) {
-  auto* owner = dynamic_cast<TControl*>(&node);
+  auto* owner = node.AsControl();
   TFmxObject* look = owner ? owner->StyleObject() : nullptr;
   std::vector<TControl*> kids;
   for (TFmxObject* o : node.Children())
-    if (auto* c = dynamic_cast<TControl*>(o); c && o != look && c->Visible() && c->Enabled())
+    if (auto* c = o->AsControl(); c && o != look && c->Visible() && c->Enabled())
       kids.push_back(c);
   auto key = [](TControl* c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); };
   std::stable_sort(kids.begin(), kids.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
@@ -505,7 +505,7 @@ void TCustomForm::PaintTo(TCanvas& canvas) {
   EnsureStyled();
   std::vector<TFmxObject*> children = Children();
   for (TFmxObject* child : children)
-    if (auto* control = dynamic_cast<TControl*>(child)) control->PaintTo(canvas);
+    if (auto* control = child->AsControl()) control->PaintTo(canvas);
   if (DebugInputLevel() >= 2) {
     Outline(canvas, hovered_.Get(), 0xFF00C000);
     Outline(canvas, captured_.Get(), 0xFFE00000);
