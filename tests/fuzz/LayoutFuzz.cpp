@@ -5,25 +5,18 @@
 // a crash, a leak, another exception or a hang is a finding.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "fmx/Application.h"
+#include "FuzzEnvironment.h"
 #include "fmx/Form.h"
 #include "fmx/Types.h"
-#include "fmx/platform/Platform.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/styles/Button.h"
-#include "support/FakeDialogs.h"
-#include "support/ManualTimers.h"
 #include "titlebar/uTitleBar.h"
 
 namespace {
-
-test::TManualTimers timers;
-test::TFakeDialogs dialogs;
 
 class TFuzzForm : public fmx::TForm {
  public:
@@ -45,11 +38,7 @@ class TFuzzForm : public fmx::TForm {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  fmx::Application().Initialize();
-  fmx::platform::SetTimerService(&timers);
-  fmx::platform::SetDialogService(&dialogs);
-  fmx::Application().OnException = [](const std::string&) {};
+  InstallFuzzEnvironment();
   RegisterTitleBar();
   return 0;
 }
@@ -64,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   form.MouseMove({}, 10, 10);
   (void)form.MakeScreenshot();
-  timers.Reset();
+  test::Timers().Reset();
   return 0;
 }

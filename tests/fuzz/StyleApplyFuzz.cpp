@@ -6,21 +6,16 @@
 // is a finding.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "FuzzEnvironment.h"
 #include "app/uMain.h"
 #include "fmx/Application.h"
 #include "fmx/Types.h"
-#include "fmx/platform/Platform.h"
 #include "fmx/styles/StyleManager.h"
-#include "support/FakeDialogs.h"
-#include "support/ManualTimers.h"
 
 namespace {
 
-test::TManualTimers timers;
-test::TFakeDialogs dialogs;
 TfrmMain* form = nullptr;
 
 void PressAndRelease(fmx::TControl* c) {
@@ -28,20 +23,14 @@ void PressAndRelease(fmx::TControl* c) {
   const fmx::TPointF p = c->LocalToAbsolute({c->Width() / 2, c->Height() / 2});
   form->MouseMove({}, p.X, p.Y);
   form->MouseDown(fmx::TMouseButton::mbLeft, {}, p.X, p.Y);
-  timers.Advance(50);
+  test::Timers().Advance(50);
   form->MouseUp(fmx::TMouseButton::mbLeft, {}, p.X, p.Y);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  fmx::Application().Initialize();
-  fmx::platform::SetTimerService(&timers);
-  fmx::platform::SetDialogService(&dialogs);
-  // A look that fails while it is applied is reported like any handler
-  // error; only what escapes is a finding.
-  fmx::Application().OnException = [](const std::string&) {};
+  InstallFuzzEnvironment();
   RegisterMainForm();
   form = new TfrmMain(&fmx::Application());
   // Maximized, so that the whole sandbox lies inside the client area.
@@ -67,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PressAndRelease(c);
   // A menu opened and closed over the sandbox.
   PressAndRelease(form->fraTitleBar->lblFile);
-  timers.Advance(250);
+  test::Timers().Advance(250);
   PressAndRelease(form->fraTitleBar->lblFile);
-  timers.Advance(1000);
+  test::Timers().Advance(1000);
   (void)form->MakeScreenshot();
   form->MouseLeave();
   fmx::TStyleManager::ResetToDefault();

@@ -22,37 +22,14 @@
 
 #include "SoakEvent.h"
 #include "SoakWorld.h"
-#include "fmx/Application.h"
-#include "fmx/platform/Platform.h"
-#include "fmx/stdctrls/StdCtrlsClasses.h"
 #include "support/TestEnvironment.h"
 
 namespace test {
 
-// The suites' environment, without their test framework: the soak judges
-// the errors that escape handlers itself.
-namespace {
-std::vector<std::string>& Errors() {
-  static std::vector<std::string> errors;
-  return errors;
-}
-}  // namespace
-
-TManualTimers& Timers() {
-  static TManualTimers timers;
-  return timers;
-}
-TFakeDialogs& Dialogs() {
-  static TFakeDialogs dialogs;
-  return dialogs;
-}
-const std::vector<std::string>& UnhandledErrors() { return Errors(); }
-std::vector<std::string> TakeUnhandledErrors() { return std::exchange(Errors(), {}); }
-void ExpectNoUnhandledErrors() { Errors().clear(); }
-void ResetEnvironment() {
-  Timers().Reset();
-  Dialogs().Reset();
-  Errors().clear();
+// The soak judges the errors that escape handlers itself (TWorld::Check):
+// outside a test there is nothing to fail, so the list is only cleared.
+void ExpectNoUnhandledErrors() {
+  TakeUnhandledErrors();
 }
 
 }  // namespace test
@@ -152,13 +129,7 @@ int main(int argc, char** argv) {
   }
 
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  fmx::Application().Initialize();
-  fmx::RegisterStdCtrlsClasses();
-  fmx::platform::SetTimerService(&test::Timers());
-  fmx::platform::SetDialogService(&test::Dialogs());
-  fmx::Application().OnException = [](const std::string& text) {
-    test::Errors().push_back(text);
-  };
+  test::InstallEnvironment();
 
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("velmora-soak-" + std::to_string(::getpid()));
