@@ -9,6 +9,16 @@
 
 namespace fmx {
 
+namespace {
+
+// The upright rectangle with corners a and b, whichever way a negative
+// scale has turned them.
+TRectF Spanning(TPointF a, TPointF b) {
+  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
+}  // namespace
+
 TControl::TControl(TComponent* owner) : TFmxObject(owner) {
   position_.OnChange = [this] {
     if (align_ != TAlignLayout::None) return;  // aligned controls are placed by the parent
@@ -100,9 +110,7 @@ TPointF TControl::FromParent(TPointF p) const {
 }
 
 TRectF TControl::AbsoluteRect() const {
-  TPointF a = LocalToAbsolute({0, 0});
-  TPointF b = LocalToAbsolute({width_, height_});
-  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+  return Spanning(LocalToAbsolute({0, 0}), LocalToAbsolute({width_, height_}));
 }
 
 // ====================================================================== alignment
@@ -239,11 +247,9 @@ void TControl::InvalidateArea() {
   // A form paints whole once it is loaded and shown.
   if (!form || form->IsLoading()) return;
   TRectF reach = PaintReach();
-  if (const TControl* parent = ParentControl()) {
-    TPointF a = parent->LocalToAbsolute({reach.Left, reach.Top});
-    TPointF b = parent->LocalToAbsolute({reach.Right, reach.Bottom});
-    reach = {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-  }
+  if (const TControl* parent = ParentControl())
+    reach = Spanning(parent->LocalToAbsolute({reach.Left, reach.Top}),
+                     parent->LocalToAbsolute({reach.Right, reach.Bottom}));
   form->InvalidateRect(reach.Inflated(1, 1));
 }
 
@@ -259,9 +265,10 @@ TRectF TControl::PaintReach() const {
     }
   }
   local = local.Inflated(extent, extent);
-  float x1 = position_.X() + local.Left * scale_.X(), x2 = position_.X() + local.Right * scale_.X();
-  float y1 = position_.Y() + local.Top * scale_.Y(), y2 = position_.Y() + local.Bottom * scale_.Y();
-  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  auto inParent = [this](float x, float y) -> TPointF {
+    return {position_.X() + x * scale_.X(), position_.Y() + y * scale_.Y()};
+  };
+  return Spanning(inParent(local.Left, local.Top), inParent(local.Right, local.Bottom));
 }
 
 void TControl::PaintTo(TCanvas& canvas) {
