@@ -491,19 +491,11 @@ class TObserver final : public IAccessibilityObserver {
         }
         break;
       case TAccessibleEvent::CheckedChanged:
-        SendState(iface, [](QAccessible::State& c) { c.checked = true; });
-        break;
       case TAccessibleEvent::ExpandedChanged:
-        SendState(iface, [](QAccessible::State& c) { c.expanded = true; });
-        break;
       case TAccessibleEvent::PressedChanged:
-        SendState(iface, [](QAccessible::State& c) { c.pressed = true; });
-        break;
       case TAccessibleEvent::SelectedChanged:
-        SendState(iface, [](QAccessible::State& c) { c.selected = true; });
-        break;
       case TAccessibleEvent::EnabledChanged:
-        SendState(iface, [](QAccessible::State& c) { c.disabled = true; });
+        SendStateChange(iface, event);
         break;
       case TAccessibleEvent::Shown:
         Send(iface, QAccessible::ObjectShow);
@@ -550,10 +542,14 @@ class TObserver final : public IAccessibilityObserver {
     QAccessibleEvent e(iface, type);
     Deliver(e);
   }
-  template <class Mark>
-  static void SendState(QAccessibleInterface* iface, Mark mark) {
+  // A state-change notice marks the one state it is about as changed.
+  static void SendStateChange(QAccessibleInterface* iface, TAccessibleEvent event) {
     QAccessible::State changed;
-    mark(changed);
+    changed.checked = event == TAccessibleEvent::CheckedChanged;
+    changed.expanded = event == TAccessibleEvent::ExpandedChanged;
+    changed.pressed = event == TAccessibleEvent::PressedChanged;
+    changed.selected = event == TAccessibleEvent::SelectedChanged;
+    changed.disabled = event == TAccessibleEvent::EnabledChanged;
     QAccessibleStateChangeEvent e(iface, changed);
     Deliver(e);
   }
