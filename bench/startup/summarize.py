@@ -20,7 +20,8 @@ ROWS = [
     ("resident memory 3 s after exec (MiB)", "rss_kb", 1 / 1024),
     ("proportional memory 3 s after exec (MiB)", "pss_kb", 1 / 1024),
     ("CPU over 10 s idle (ms)", "idle_cpu_us", 1 / 1000),
-    ("CPU over 10 s, three menu levels open (ms)", "menu_cpu_us", 1 / 1000),
+    ("CPU over 10 s, three menu levels open; raster: an empty 100 ms timer (ms)", "menu_cpu_us",
+     1 / 1000),
 ]
 
 
