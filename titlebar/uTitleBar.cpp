@@ -477,9 +477,10 @@ void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button
 // __KF_子菜单_OnClick (a leaf's runs without a press only when no pointer
 // raised it); leaving a captured control is
 // __KF_HoveredControlCustomer_MouseLeave, which releases the capture and sets
-// the watch to f_子菜单显示. tests/app/MenuTests.cpp reads the transitions
-// from this comment and drives every row, so keep one row a line and the
-// states and events worded as they are.
+// the watch to f_子菜单显示. tests/app/MenuTests.cpp reads both tables from
+// this comment and drives every transition, checking the state it reaches
+// by the columns above, so keep one row a line and the states and events
+// worded as they are.
 
 // ---------------------------------------------------------------- menu opening and hover
 

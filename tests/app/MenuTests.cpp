@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,10 +136,11 @@ class Menus : public MainFormTest {
   }
 };
 
-// The menu state machine, row for row as the table above the title bar's
-// menu handlers gives it (read from that comment, so the two cannot drift):
-// each row starts from a new window brought into its state by pointer events
-// and ticks, then takes its event.
+// The menu state machine, row for row as the tables above the title bar's
+// menu handlers give it (read from that comment, so the two cannot drift):
+// each transition starts from a new window brought into its state by pointer
+// events and ticks, then takes its event and is checked against the columns
+// of the state it reaches.
 enum class MenuState { Closed, OpenWatching, OpenCaptured, ClosedWatching, ClosedCaptured };
 enum class MenuEvent {
   LabelPress,
@@ -202,35 +205,48 @@ struct TTransition {
   MenuState to;
 };
 
-// The transition table as the comment above the title bar's menu handlers
-// gives it: the rows under the "from  event  to" heading up to the first
-// blank comment line. A row that names no known state or event is a failure.
-std::vector<TTransition> TransitionsFromSource() {
-  // The longest description that `text` starts with; the rest is left in it.
-  auto take = [](std::string& text, const auto& values, auto& out) {
-    size_t best = 0;
-    for (const auto& v : values) {
-      const std::string d = Describe(v);
-      if (d.size() > best && text.compare(0, d.size(), d) == 0) best = d.size(), out = v;
-    }
-    text.erase(0, best);
-    text.erase(0, text.find_first_not_of(' '));
-    return best > 0;
-  };
-
+// The rows of a table in the comment above the title bar's menu handlers:
+// the lines after the heading that starts with `heading`, up to the first
+// blank comment line, without their comment marks.
+std::vector<std::string> TableInSource(const std::string& heading) {
   std::ifstream source(std::string(VELMORA_SOURCE_DIR) + "/titlebar/uTitleBar.cpp");
-  std::vector<TTransition> table;
+  std::vector<std::string> rows;
   bool inTable = false;
   for (std::string line; std::getline(source, line);) {
     if (!inTable) {
-      inTable = line.rfind("//   from ", 0) == 0 && line.find(" event ") != std::string::npos;
+      inTable = line.rfind("//   " + heading + " ", 0) == 0;
       continue;
     }
-    if (line.find_first_not_of("/ ") == std::string::npos) break;
-    std::string rest = line.substr(line.find_first_not_of("/ "));
+    const size_t text = line.find_first_not_of("/ ");
+    if (text == std::string::npos) break;
+    rows.push_back(line.substr(text));
+  }
+  return rows;
+}
+
+// The longest description that `text` starts with, taken off the front of
+// `text` with the blanks after it; false when none fits.
+template <class T, size_t N>
+bool TakeDescribed(std::string& text, const T (&values)[N], T& out) {
+  size_t best = 0;
+  for (const T& v : values) {
+    const std::string d = Describe(v);
+    if (d.size() > best && text.compare(0, d.size(), d) == 0) best = d.size(), out = v;
+  }
+  text.erase(0, best);
+  text.erase(0, text.find_first_not_of(' '));
+  return best > 0;
+}
+
+// The transition table (heading "from  event  to"). A row that names no
+// known state or event is a failure.
+std::vector<TTransition> TransitionsFromSource() {
+  std::vector<TTransition> table;
+  for (std::string rest : TableInSource("from")) {
+    const std::string line = rest;
     TTransition row{};
-    if (take(rest, kStates, row.from) && take(rest, kEvents, row.event) &&
-        take(rest, kStates, row.to) && rest.empty())
+    if (TakeDescribed(rest, kStates, row.from) && TakeDescribed(rest, kEvents, row.event) &&
+        TakeDescribed(rest, kStates, row.to) && rest.empty())
       table.push_back(row);
     else
       ADD_FAILURE() << "not a transition: " << line;
@@ -238,11 +254,39 @@ std::vector<TTransition> TransitionsFromSource() {
   return table;
 }
 
+// What each state means (heading "state  f_子菜单显示  tmrMenu  capture"):
+// the menus shown, the timer running, a capture active.
+struct TStateColumns {
+  bool shown = false;
+  bool watching = false;
+  bool capturing = false;
+};
+
+std::map<MenuState, TStateColumns> StatesFromSource() {
+  std::map<MenuState, TStateColumns> states;
+  for (std::string rest : TableInSource("state")) {
+    const std::string row = rest;
+    MenuState state{};
+    const bool named = TakeDescribed(rest, kStates, state);
+    std::istringstream columns(rest);
+    std::string shown, timer, capture, more;
+    columns >> shown >> timer >> capture;
+    if (named && !(columns >> more) && (shown == "true" || shown == "false") &&
+        (timer == "running" || timer == "stopped") && (capture == "active" || capture == "none"))
+      states[state] = {shown == "true", timer == "running", capture == "active"};
+    else
+      ADD_FAILURE() << "not a state: " << row;
+  }
+  return states;
+}
+
 TEST_F(Menus, StateMachineTable) {
   using S = MenuState;
   using E = MenuEvent;
   const std::vector<TTransition> table = TransitionsFromSource();
   ASSERT_FALSE(table.empty()) << "no transition table above the menu handlers";
+  const std::map<MenuState, TStateColumns> states = StatesFromSource();
+  for (S s : kStates) ASSERT_TRUE(states.count(s)) << "no row for the state " << Describe(s);
   for (E e : kEvents)
     EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](auto& row) { return row.event == e; }))
         << "no row for: " << Describe(e);
@@ -301,9 +345,7 @@ TEST_F(Menus, StateMachineTable) {
     reach(row.from);
     take(row.event);
 
-    const bool open = row.to == S::OpenWatching || row.to == S::OpenCaptured;
-    const bool watching = row.to == S::OpenWatching || row.to == S::ClosedWatching;
-    const bool capturing = row.to == S::OpenCaptured || row.to == S::ClosedCaptured;
+    const auto [open, watching, capturing] = states.at(row.to);
     EXPECT_EQ(probe->MenuShown(), open);
     EXPECT_EQ(bar->tmrMenu->Enabled(), watching);
     EXPECT_EQ(panelsShown() > 0, open);
