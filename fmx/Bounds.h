@@ -8,8 +8,12 @@
 
 namespace fmx {
 
+class TPropertyTable;
+
 class TPosition {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TPosition(float x = 0, float y = 0) : x_(x), y_(y) {}
   TPosition(const TPosition&) = delete;
   TPosition& operator=(const TPosition&) = delete;
@@ -35,6 +39,8 @@ class TPosition {
 
 class TBounds {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   TBounds() = default;
   TBounds(const TBounds&) = delete;
   TBounds& operator=(const TBounds&) = delete;

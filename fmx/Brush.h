@@ -9,6 +9,8 @@
 
 namespace fmx {
 
+class TPropertyTable;
+
 enum class TBrushKind { None, Solid, Gradient, Bitmap, Resource };
 enum class TGradientStyle { Linear, Radial };
 enum class TWrapMode { Tile, TileOriginal, TileStretch };
@@ -30,6 +32,8 @@ struct TGradient {
 
 class TBrush {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TBrush(TBrushKind kind = TBrushKind::Solid, TAlphaColor color = TAlphaColors::White)
       : kind_(kind), color_(color) {}
   TBrush(const TBrush&) = delete;
@@ -82,6 +86,8 @@ enum class TStrokeDash { Solid, Dash, Dot, DashDot, DashDotDot };
 
 class TStrokeBrush : public TBrush {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TStrokeBrush(TBrushKind kind = TBrushKind::Solid, TAlphaColor color = TAlphaColors::Black)
       : TBrush(kind, color) {}
 

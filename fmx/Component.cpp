@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fmx/Properties.h"
+
 namespace fmx {
 
 TComponent::TComponent(TComponent* owner) {
@@ -68,6 +70,19 @@ void TComponent::RemoveComponent(TComponent* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) components_.erase(it);
   c->owner_ = nullptr;
+}
+
+const TPropertyTable& TComponent::Properties() {
+  using C = TComponent;
+  static const TPropertyTable table =
+      TPropertyTable::Of<C>("TComponent")
+          .String("Name", &C::Name, &C::SetName)
+          .Int64(
+              "Tag", [](const C& c) { return c.Tag; }, [](C& c, long long v) { c.Tag = v; })
+          .String(
+              "TagString", [](const C& c) { return c.TagString; },
+              [](C& c, const std::string& v) { c.TagString = v; });
+  return table;
 }
 
 }  // namespace fmx

@@ -24,8 +24,12 @@
 
 namespace fmx {
 
+class TPropertyTable;
+
 class TComponent : public TObject {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TComponent(TComponent* owner = nullptr);
   ~TComponent() override;
 

@@ -6,6 +6,7 @@
 #include "fmx/Canvas.h"
 #include "fmx/Effect.h"
 #include "fmx/Form.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -480,6 +481,92 @@ void TControl::SetIsFocused(bool v) {
   ApplyTriggers("IsFocused");
   Repaint();
   if (v) NotifyAccessible(*this, TAccessibleEvent::Focus);
+}
+
+namespace {
+
+TValueNames AlignNames() {
+  using A = TAlignLayout;
+  return TValueNames::Of<A>("alignment",
+                            {{"None", A::None},
+                             {"Top", A::Top},
+                             {"Left", A::Left},
+                             {"Right", A::Right},
+                             {"Bottom", A::Bottom},
+                             {"MostTop", A::MostTop},
+                             {"MostBottom", A::MostBottom},
+                             {"MostLeft", A::MostLeft},
+                             {"MostRight", A::MostRight},
+                             {"Client", A::Client},
+                             {"Contents", A::Contents},
+                             {"Center", A::Center},
+                             {"VertCenter", A::VertCenter},
+                             {"HorzCenter", A::HorzCenter},
+                             {"Horizontal", A::Horizontal},
+                             {"Vertical", A::Vertical},
+                             {"Scale", A::Scale},
+                             {"Fit", A::Fit},
+                             {"FitLeft", A::FitLeft},
+                             {"FitRight", A::FitRight}},
+                            "al");
+}
+
+// Cursors by name, or by number.
+TValueNames CursorNames() {
+  TValueNames names = TValueNames::Of<TCursor>("cursor", {{"crDefault", crDefault},
+                                                          {"crNone", -1},
+                                                          {"crArrow", crArrow},
+                                                          {"crCross", crCross},
+                                                          {"crIBeam", crIBeam},
+                                                          {"crSize", -5},
+                                                          {"crSizeNESW", crSizeNESW},
+                                                          {"crSizeNS", crSizeNS},
+                                                          {"crSizeNWSE", crSizeNWSE},
+                                                          {"crSizeWE", crSizeWE},
+                                                          {"crUpArrow", -10},
+                                                          {"crHourGlass", -11},
+                                                          {"crDrag", -12},
+                                                          {"crNoDrop", -13},
+                                                          {"crHSplit", -14},
+                                                          {"crVSplit", -15},
+                                                          {"crMultiDrag", -16},
+                                                          {"crSQLWait", -17},
+                                                          {"crNo", -18},
+                                                          {"crAppStart", -19},
+                                                          {"crHelp", -20},
+                                                          {"crHandPoint", crHandPoint},
+                                                          {"crSizeAll", crSizeAll}});
+  names.Numbers = true;
+  return names;
+}
+
+}  // namespace
+
+const TPropertyTable& TControl::Properties() {
+  using C = TControl;
+  static const TPropertyTable table =
+      TPropertyTable::Of<C, TFmxObject>("TControl")
+          .Object("Position", [](C& c) -> TPosition& { return c.Position(); })
+          .Float("Width", &C::Width, &C::SetWidth)
+          .Alias("Size.Width", "Width")
+          .Float("Height", &C::Height, &C::SetHeight)
+          .Alias("Size.Height", "Height")
+          .Enum("Align", AlignNames(), &C::Align, &C::SetAlign)
+          .Object("Margins", [](C& c) -> TBounds& { return c.Margins(); })
+          .Object("Padding", [](C& c) -> TBounds& { return c.Padding(); })
+          .Bool("Visible", &C::Visible, &C::SetVisible)
+          .Bool("Enabled", &C::Enabled, &C::SetEnabled)
+          .Bool("HitTest", &C::HitTest, &C::SetHitTest)
+          .Bool("Locked", &C::Locked, &C::SetLocked)
+          .Float("Opacity", &C::Opacity, &C::SetOpacity)
+          .Bool("ClipChildren", &C::ClipChildren, &C::SetClipChildren)
+          .Enum("Cursor", CursorNames(), &C::Cursor, &C::SetCursor)
+          .Bool("AutoCapture", &C::AutoCapture, &C::SetAutoCapture)
+          .Bool("CanFocus", &C::CanFocus, &C::SetCanFocus)
+          .Integer("TabOrder", &C::TabOrder, &C::SetTabOrder)
+          .Bool("TabStop", &C::TabStop, &C::SetTabStop)
+          .Object("Scale", [](C& c) -> TPosition& { return c.Scale(); });
+  return table;
 }
 
 }  // namespace fmx

@@ -35,6 +35,8 @@ enum class TAlignLayout {
 
 class TControl : public TFmxObject {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   TControl* AsControl() override { return this; }
   explicit TControl(TComponent* owner = nullptr);
   ~TControl() override;

@@ -1,5 +1,6 @@
 #include "fmx/Dialogs.h"
 
+#include "fmx/Properties.h"
 #include "fmx/platform/Platform.h"
 
 namespace fmx {
@@ -20,6 +21,16 @@ bool TOpenDialog::Execute() {
 
 void ShowMessage(const std::string& text) {
   platform::DialogService().ShowMessage(text);
+}
+
+const TPropertyTable& TOpenDialog::Properties() {
+  using O = TOpenDialog;
+  static const TPropertyTable table = TPropertyTable::Of<O, TComponent>("TOpenDialog")
+                                          .String("Filter", &O::Filter, &O::SetFilter)
+                                          .String("InitialDir", &O::InitialDir, &O::SetInitialDir)
+                                          .String("FileName", &O::FileName, &O::SetFileName)
+                                          .String("Title", &O::Title, &O::SetTitle);
+  return table;
 }
 
 }  // namespace fmx

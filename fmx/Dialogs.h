@@ -12,6 +12,8 @@ namespace fmx {
 
 class TOpenDialog : public TComponent {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TOpenDialog(TComponent* owner = nullptr);
 
   // "Description|pattern" pairs joined by '|': "Style Files|*.style".

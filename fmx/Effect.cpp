@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "fmx/Control.h"
+#include "fmx/Properties.h"
 #include "fmx/StrUtils.h"
 
 namespace fmx {
@@ -58,6 +59,15 @@ void TEffect::ApplyTrigger(TControl& instance, const std::string& property) {
     SetEnabled(TriggerMatches(trigger_, instance));
   if (!triggerInverse_.empty() && TriggerNames(triggerInverse_, property))
     SetEnabled(!TriggerMatches(triggerInverse_, instance));
+}
+
+const TPropertyTable& TEffect::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TEffect, TFmxObject>("TEffect")
+          .Bool("Enabled", &TEffect::Enabled, &TEffect::SetEnabled)
+          .String("Trigger", &TEffect::Trigger, &TEffect::SetTrigger)
+          .String("TriggerInverse", &TEffect::TriggerInverse, &TEffect::SetTriggerInverse);
+  return table;
 }
 
 }  // namespace fmx

@@ -15,6 +15,8 @@ namespace fmx {
 
 class TEffect : public TFmxObject {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TEffect(TComponent* owner = nullptr);
 
   bool Enabled() const { return enabled_; }

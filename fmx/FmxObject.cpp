@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fmx/Properties.h"
+
 namespace fmx {
 
 TFmxObject::TFmxObject(TComponent* owner) : TComponent(owner) {}
@@ -72,6 +74,13 @@ TFmxObject* TFmxObject::Root() const {
   const TFmxObject* o = this;
   while (o->parent_) o = o->parent_;
   return const_cast<TFmxObject*>(o);
+}
+
+const TPropertyTable& TFmxObject::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TFmxObject, TComponent>("TFmxObject")
+          .String("StyleName", &TFmxObject::StyleName, &TFmxObject::SetStyleName);
+  return table;
 }
 
 }  // namespace fmx

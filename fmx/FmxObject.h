@@ -16,6 +16,8 @@ class TControl;
 
 class TFmxObject : public TComponent {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TFmxObject(TComponent* owner = nullptr);
   ~TFmxObject() override;
 

@@ -10,6 +10,7 @@
 #include "fmx/Canvas.h"
 #include "fmx/Keys.h"
 #include "fmx/LayoutReader.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -608,6 +609,34 @@ TFrame::TFrame(TComponent* owner) : TControl(owner) { SetSize(320, 240); }
 
 void TFrame::ReadLayout(const std::string& resourcePath) {
   LayoutReader().ReadResource(*this, resourcePath);
+}
+
+const TPropertyTable& TCustomForm::Properties() {
+  using F = TCustomForm;
+  using B = TFmxFormBorderStyle;
+  using W = TWindowState;
+  static const TPropertyTable table =
+      TPropertyTable::Of<F, TFmxObject>("TCustomForm")
+          .String("Caption", &F::Caption, &F::SetCaption)
+          .Integer("ClientWidth", &F::ClientWidth, &F::SetClientWidth)
+          .Integer("ClientHeight", &F::ClientHeight, &F::SetClientHeight)
+          .Integer("Left", &F::Left, &F::SetLeft)
+          .Integer("Top", &F::Top, &F::SetTop)
+          .Enum("BorderStyle",
+                TValueNames::Of<B>("border style",
+                                   {{"None", B::None},
+                                    {"Single", B::Single},
+                                    {"Sizeable", B::Sizeable},
+                                    {"ToolWindow", B::ToolWindow},
+                                    {"SizeToolWin", B::SizeToolWin}},
+                                   "bs"),
+                &F::BorderStyle, &F::SetBorderStyle)
+          .Enum("WindowState",
+                TValueNames::Of<W>("window state", {{"wsNormal", W::wsNormal},
+                                                    {"wsMinimized", W::wsMinimized},
+                                                    {"wsMaximized", W::wsMaximized}}),
+                &F::WindowState, &F::SetWindowState);
+  return table;
 }
 
 }  // namespace fmx

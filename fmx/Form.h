@@ -58,6 +58,8 @@ class TStyleBook;
 
 class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TCustomForm(TComponent* owner = nullptr);
   ~TCustomForm() override;
 

@@ -8,6 +8,8 @@
 
 namespace fmx {
 
+class TPropertyTable;
+
 enum class TTextAlign { Center, Leading, Trailing };
 enum class TTextTrimming { None, Character, Word };
 
@@ -43,6 +45,8 @@ struct TStyledSettings {
 
 class TTextSettings {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   TTextSettings() = default;
   TTextSettings(const TTextSettings&) = delete;
   TTextSettings& operator=(const TTextSettings&) = delete;

@@ -1,6 +1,7 @@
 #include "fmx/Timer.h"
 
 #include "fmx/Application.h"
+#include "fmx/Properties.h"
 #include "fmx/platform/Platform.h"
 
 namespace fmx {
@@ -46,6 +47,14 @@ void TTimer::Update() {
 void TTimer::Tick() {
   if (!enabled_) return;
   Guarded([&] { OnTimer(this); });
+}
+
+const TPropertyTable& TTimer::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TTimer, TComponent>("TTimer")
+          .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval)
+          .Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled);
+  return table;
 }
 
 }  // namespace fmx

@@ -11,6 +11,8 @@ namespace fmx {
 
 class TTimer : public TComponent {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TTimer(TComponent* owner = nullptr);
   ~TTimer() override;
 

@@ -1,16 +1,21 @@
 #include "fmx/reader/Registry.h"
 
 #include "fmx/Types.h"
+#include "fmx/reader/PropertyValues.h"
 #include "fmx/reader/Reader.h"
 
 namespace fmx {
 
-const TPropertySetter* TClassInfo::FindProperty(const std::string& name) const {
+TPropertySetter TClassInfo::FindProperty(const std::string& name) const {
   for (const TClassInfo* c = this; c; c = c->Parent) {
     auto it = c->properties_.find(name);
-    if (it != c->properties_.end()) return &it->second;
+    if (it != c->properties_.end()) return it->second;
   }
-  return nullptr;
+  if (!Properties || !Properties->Find(name)) return {};
+  return [table = Properties, name](TComponent& target, const TValue& value, TReaderContext&) {
+    const std::optional<TPropertyRef> property = table->Resolve(target, name);
+    property->Set(ReadPropertyValue(*property->Info, value));
+  };
 }
 
 bool TClassInfo::InheritsFrom(const std::string& className) const {

@@ -1,9 +1,12 @@
 // The class registry: stored layouts create components by class name and set
 // their properties by name through it.
 //
-// A property name may be dotted ("Margins.Right", "TextSettings.Font.Size");
-// each class registers the full dotted names it understands. Lookup walks up
-// to the parent class's registration.
+// A class's properties are its published property table (fmx/Properties.h),
+// dotted names resolving through sub-objects' tables. What only a stored
+// layout has besides them is registered here: events bound to the root's
+// methods, references to other components, collections, and design-time
+// settings that are read and ignored. Lookup walks up to the parent class's
+// registration.
 #pragma once
 
 #include <functional>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "fmx/Component.h"
+#include "fmx/Properties.h"
 #include "fmx/reader/Value.h"
 
 namespace fmx {
@@ -35,10 +39,16 @@ class TClassInfo {
   // registration of their nearest registered base.
   std::function<bool(const TComponent&)> IsInstance;
 
-  const TPropertySetter* FindProperty(const std::string& name) const;
+  // The class's published properties (the nearest registered base's when
+  // the class declares none of its own).
+  const TPropertyTable* Properties = nullptr;
+
+  // The setter of `name`, or an empty one when the class has no such
+  // property.
+  TPropertySetter FindProperty(const std::string& name) const;
   bool InheritsFrom(const std::string& className) const;
 
-  // Registers a property with a setter typed on the class.
+  // Registers a stored-layout-only property with a setter typed on the class.
   template <class T>
   TClassInfo& Prop(const std::string& name,
                    std::function<void(T&, const TValue&, TReaderContext&)> setter) {
@@ -72,21 +82,18 @@ class TClassRegistry {
   // (empty for none). Creatable classes get a factory `new T(owner)`.
   template <class T>
   TClassInfo& Register(const std::string& name, const std::string& parent) {
-    TClassInfo& info = Add(name, parent);
-    info.IsInstance = &IsA<T>;
+    TClassInfo& info = RegisterAbstract<T>(name, parent);
     if constexpr (std::is_constructible_v<T, TComponent*>) {
       info.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
     }
     return info;
   }
   // An abstract class: properties only.
-  TClassInfo& RegisterAbstract(const std::string& name, const std::string& parent) {
-    return Add(name, parent);
-  }
   template <class T>
   TClassInfo& RegisterAbstract(const std::string& name, const std::string& parent) {
     TClassInfo& info = Add(name, parent);
     info.IsInstance = &IsA<T>;
+    info.Properties = &T::Properties();
     return info;
   }
   const TClassInfo* Find(const std::string& name) const;

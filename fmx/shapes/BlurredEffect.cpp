@@ -1,5 +1,7 @@
 #include "fmx/shapes/BlurredEffect.h"
 
+#include "fmx/Properties.h"
+
 namespace fmx {
 
 TBlurredEffect::TBlurredEffect(TComponent* owner, TEffectSpec::Kind kind, TAlphaColor color,
@@ -32,6 +34,14 @@ TEffectSpec TBlurredEffect::Spec() const {
   spec.softness = softness_;
   spec.opacity = opacity_;
   return spec;
+}
+
+const TPropertyTable& TBlurredEffect::Properties() {
+  using B = TBlurredEffect;
+  static const TPropertyTable table = TPropertyTable::Of<B, TEffect>("TBlurredEffect")
+                                          .Float("Softness", &B::Softness, &B::SetSoftness)
+                                          .Float("Opacity", &B::Opacity, &B::SetOpacity);
+  return table;
 }
 
 }  // namespace fmx

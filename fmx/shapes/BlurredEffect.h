@@ -8,6 +8,8 @@ namespace fmx {
 
 class TBlurredEffect : public TEffect {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   // How far the blur spreads (a blur radius factor).
   float Softness() const { return softness_; }
   void SetSoftness(float s) { ChangeExtent(softness_, s); }

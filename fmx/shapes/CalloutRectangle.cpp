@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fmx/Properties.h"
+
 namespace fmx {
 namespace {
 
@@ -121,6 +123,19 @@ void TCalloutRectangle::Paint(TCanvas& canvas) {
   if (!Fill().PaintsNothing()) canvas.FillPath(path, opacity, Fill());
   if (!Stroke().PaintsNothing() && Stroke().Thickness() > 0)
     canvas.DrawPath(path, opacity, Stroke());
+}
+
+TValueNames CalloutPositionNames() {
+  using P = TCalloutPosition;
+  return TValueNames::Of<P>(
+      "callout position",
+      {{"Top", P::Top}, {"Left", P::Left}, {"Bottom", P::Bottom}, {"Right", P::Right}});
+}
+
+const TPropertyTable& TCalloutRectangle::Properties() {
+  static const TPropertyTable table =
+      CalloutProperties(TPropertyTable::Of<TCalloutRectangle, TRectangle>("TCalloutRectangle"));
+  return table;
 }
 
 }  // namespace fmx

@@ -2,15 +2,33 @@
 // side, as used for speech bubbles and callout panels.
 #pragma once
 
+#include <utility>
+
 #include "fmx/Canvas.h"
+#include "fmx/Properties.h"
 #include "fmx/shapes/Rectangle.h"
 
 namespace fmx {
 
 enum class TCalloutPosition { Top, Left, Bottom, Right };
+// The names of the callout positions in stored layouts.
+TValueNames CalloutPositionNames();
+
+// The callout's properties, published by the callout rectangle and by the
+// callout panel that draws one.
+template <class T>
+TPropertyTableOf<T> CalloutProperties(TPropertyTableOf<T> table) {
+  return std::move(table)
+      .Float("CalloutWidth", &T::CalloutWidth, &T::SetCalloutWidth)
+      .Float("CalloutLength", &T::CalloutLength, &T::SetCalloutLength)
+      .Float("CalloutOffset", &T::CalloutOffset, &T::SetCalloutOffset)
+      .Enum("CalloutPosition", CalloutPositionNames(), &T::CalloutPosition, &T::SetCalloutPosition);
+}
 
 class TCalloutRectangle : public TRectangle {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TCalloutRectangle(TComponent* owner = nullptr);
 
   // The pointer's base width and how far it sticks out of the body.

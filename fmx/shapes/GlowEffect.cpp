@@ -1,5 +1,6 @@
 #include "fmx/shapes/GlowEffect.h"
 
+#include "fmx/Properties.h"
 #include "fmx/shapes/EffectExtent.h"
 
 namespace fmx {
@@ -8,5 +9,12 @@ TGlowEffect::TGlowEffect(TComponent* owner)
     : TBlurredEffect(owner, TEffectSpec::Kind::Glow, TAlphaColors::Gold, 0.4f, 0.9f) {}
 
 float TGlowEffect::Extent() const { return EffectBlurExtent(Softness()); }
+
+const TPropertyTable& TGlowEffect::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TGlowEffect, TBlurredEffect>("TGlowEffect")
+          .Color("GlowColor", &TGlowEffect::GlowColor, &TGlowEffect::SetGlowColor);
+  return table;
+}
 
 }  // namespace fmx

@@ -7,6 +7,8 @@ namespace fmx {
 
 class TGlowEffect : public TBlurredEffect {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TGlowEffect(TComponent* owner = nullptr);
 
   TAlphaColor GlowColor() const { return Color(); }

@@ -5,6 +5,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 namespace {
@@ -93,6 +94,24 @@ void TImage::Paint(TCanvas& canvas) {
 void TImage::DescribeAccessible(TAccessibleInfo& info) const {
   TControl::DescribeAccessible(info);
   info.Role = TAccessibleRole::Graphic;
+}
+
+const TPropertyTable& TImage::Properties() {
+  using W = TImageWrapMode;
+  static const TPropertyTable table =
+      TPropertyTable::Of<TImage, TControl>("TImage")
+          .Picture("Bitmap", &TImage::Bitmap, &TImage::SetBitmap)
+          .Alias("MultiResBitmap", "Bitmap")
+          .Enum("WrapMode",
+                TValueNames::Of<W>("image wrap mode", {{"Original", W::Original},
+                                                       {"Fit", W::Fit},
+                                                       {"Stretch", W::Stretch},
+                                                       {"Tile", W::Tile},
+                                                       {"Center", W::Center},
+                                                       {"Place", W::Place}}),
+                &TImage::WrapMode, &TImage::SetWrapMode)
+          .Object("BitmapMargins", [](TImage& i) -> TBounds& { return i.BitmapMargins(); });
+  return table;
 }
 
 }  // namespace fmx

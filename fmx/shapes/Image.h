@@ -17,6 +17,8 @@ enum class TImageWrapMode { Original, Fit, Stretch, Tile, Center, Place };
 
 class TImage : public TControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TImage(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

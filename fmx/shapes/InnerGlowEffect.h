@@ -8,6 +8,8 @@ namespace fmx {
 
 class TInnerGlowEffect : public TBlurredEffect {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TInnerGlowEffect(TComponent* owner = nullptr);
 
   TAlphaColor GlowColor() const { return Color(); }

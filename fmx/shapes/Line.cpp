@@ -1,6 +1,7 @@
 #include "fmx/shapes/Line.h"
 
 #include "fmx/Canvas.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -35,6 +36,19 @@ void TLine::Paint(TCanvas& canvas) {
       break;
   }
   canvas.DrawLine(a, b, AbsoluteOpacity(), Stroke());
+}
+
+const TPropertyTable& TLine::Properties() {
+  using L = TLineType;
+  static const TPropertyTable table = TPropertyTable::Of<TLine, TShape>("TLine").Enum(
+      "LineType",
+      TValueNames::Of<L>("line type", {{"Diagonal", L::Diagonal},
+                                       {"Top", L::Top},
+                                       {"Left", L::Left},
+                                       {"Bottom", L::Bottom},
+                                       {"Right", L::Right}}),
+      &TLine::LineType, &TLine::SetLineType);
+  return table;
 }
 
 }  // namespace fmx

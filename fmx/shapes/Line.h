@@ -11,6 +11,8 @@ enum class TLineType { Diagonal, Top, Left, Bottom, Right };
 
 class TLine : public TShape {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TLine(TComponent* owner = nullptr);
 
   TLineType LineType() const { return lineType_; }

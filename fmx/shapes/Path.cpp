@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fmx/Properties.h"
+
 namespace fmx {
 
 TPath::TPath(TComponent* owner) : TShape(owner) {}
@@ -61,6 +63,19 @@ void TPath::Paint(TCanvas& canvas) {
   if (!Fill().PaintsNothing()) canvas.FillPath(path, opacity, Fill());
   if (!Stroke().PaintsNothing() && Stroke().Thickness() > 0)
     canvas.DrawPath(path, opacity, Stroke());
+}
+
+const TPropertyTable& TPath::Properties() {
+  using W = TPathWrapMode;
+  static const TPropertyTable table =
+      TPropertyTable::Of<TPath, TShape>("TPath")
+          .String("Data", &TPath::Data, &TPath::SetData)
+          .Enum("WrapMode",
+                TValueNames::Of<W>(
+                    "path wrap mode",
+                    {{"Original", W::Original}, {"Fit", W::Fit}, {"Stretch", W::Stretch}}),
+                &TPath::WrapMode, &TPath::SetWrapMode);
+  return table;
 }
 
 }  // namespace fmx

@@ -15,6 +15,8 @@ enum class TPathWrapMode { Original, Fit, Stretch };
 
 class TPath : public TShape {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TPath(TComponent* owner = nullptr);
 
   // The path as text; setting it parses it (raises EFmxError on bad data and

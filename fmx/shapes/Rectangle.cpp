@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fmx/Properties.h"
+
 namespace fmx {
 
 TRectangle::TRectangle(TComponent* owner) : TShape(owner) {}
@@ -25,6 +27,31 @@ void TRectangle::Paint(TCanvas& canvas) {
     canvas.DrawRect(r, rx, ry, corners_, opacity, Stroke());
   else
     canvas.DrawRectSides(r, sides_, opacity, Stroke());
+}
+
+const TPropertyTable& TRectangle::Properties() {
+  using R = TRectangle;
+  static const TPropertyTable table =
+      TPropertyTable::Of<R, TShape>("TRectangle")
+          .Float("XRadius", &R::XRadius, &R::SetXRadius)
+          .Float("YRadius", &R::YRadius, &R::SetYRadius)
+          .Set(
+              "Corners",
+              TValueNames::Of<unsigned>("corner", {{"TopLeft", TCorners::TopLeft},
+                                                   {"TopRight", TCorners::TopRight},
+                                                   {"BottomLeft", TCorners::BottomLeft},
+                                                   {"BottomRight", TCorners::BottomRight}}),
+              [](const R& r) { return r.Corners().Bits; },
+              [](R& r, unsigned bits) { r.SetCorners({bits}); })
+          .Set(
+              "Sides",
+              TValueNames::Of<unsigned>("side", {{"Top", TSides::Top},
+                                                 {"Left", TSides::Left},
+                                                 {"Bottom", TSides::Bottom},
+                                                 {"Right", TSides::Right}}),
+              [](const R& r) { return r.Sides().Bits; },
+              [](R& r, unsigned bits) { r.SetSides({bits}); });
+  return table;
 }
 
 }  // namespace fmx

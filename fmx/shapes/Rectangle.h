@@ -9,6 +9,8 @@ namespace fmx {
 
 class TRectangle : public TShape {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TRectangle(TComponent* owner = nullptr);
 
   float XRadius() const { return xRadius_; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fmx/Properties.h"
 #include "fmx/shapes/EffectExtent.h"
 
 namespace fmx {
@@ -18,6 +19,15 @@ TEffectSpec TShadowEffect::Spec() const {
 
 float TShadowEffect::Extent() const {
   return std::fabs(distance_) + EffectBlurExtent(Softness());
+}
+
+const TPropertyTable& TShadowEffect::Properties() {
+  using S = TShadowEffect;
+  static const TPropertyTable table = TPropertyTable::Of<S, TBlurredEffect>("TShadowEffect")
+                                          .Color("ShadowColor", &S::ShadowColor, &S::SetShadowColor)
+                                          .Float("Distance", &S::Distance, &S::SetDistance)
+                                          .Float("Direction", &S::Direction, &S::SetDirection);
+  return table;
 }
 
 }  // namespace fmx

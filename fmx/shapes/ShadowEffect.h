@@ -8,6 +8,8 @@ namespace fmx {
 
 class TShadowEffect : public TBlurredEffect {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TShadowEffect(TComponent* owner = nullptr);
 
   TAlphaColor ShadowColor() const { return Color(); }

@@ -9,6 +9,8 @@ namespace fmx {
 
 class TShape : public TControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TShape(TComponent* owner = nullptr);
 
   TBrush& Fill() { return fill_; }

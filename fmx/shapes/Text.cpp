@@ -2,6 +2,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -53,6 +54,19 @@ void TText::DescribeAccessible(TAccessibleInfo& info) const {
   TControl::DescribeAccessible(info);
   info.Role = TAccessibleRole::StaticText;
   info.Name = text_;
+}
+
+const TPropertyTable& TText::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TText, TControl>("TText")
+          .String("Text", &TText::Text, &TText::SetText)
+          .Bool("AutoSize", &TText::AutoSize, &TText::SetAutoSize)
+          .Object("TextSettings", [](TText& t) -> TTextSettings& { return t.TextSettings(); })
+          // The colour of the text, as animations name it.
+          .Color(
+              "Color", [](const TText& t) { return t.TextSettings().FontColor(); },
+              [](TText& t, TAlphaColor c) { t.TextSettings().SetFontColor(c); });
+  return table;
 }
 
 }  // namespace fmx

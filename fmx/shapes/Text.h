@@ -10,6 +10,8 @@ namespace fmx {
 
 class TText : public TControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   // Text passes the pointer through (HitTest false) unless told otherwise.
   explicit TText(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;

@@ -1,5 +1,7 @@
 #include "fmx/stdctrls/CalloutPanel.h"
 
+#include "fmx/Properties.h"
+
 namespace fmx {
 
 TCalloutPanel::TCalloutPanel(TComponent* owner) : TPanel(owner) {}
@@ -41,6 +43,12 @@ void TCalloutPanel::UpdateBackground() {
   background_->SetCalloutLength(calloutLength_);
   background_->SetCalloutPosition(calloutPosition_);
   background_->SetCalloutOffset(calloutOffset_);
+}
+
+const TPropertyTable& TCalloutPanel::Properties() {
+  static const TPropertyTable table =
+      CalloutProperties(TPropertyTable::Of<TCalloutPanel, TPanel>("TCalloutPanel"));
+  return table;
 }
 
 }  // namespace fmx

@@ -11,6 +11,8 @@ namespace fmx {
 
 class TCalloutPanel : public TPanel {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TCalloutPanel(TComponent* owner = nullptr);
 
   float CalloutWidth() const { return calloutWidth_; }

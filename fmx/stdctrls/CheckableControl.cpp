@@ -2,6 +2,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -73,6 +74,13 @@ bool TCheckableControl::DoAccessibleAction(TAccessibleAction action) {
   // What Space does.
   DoClick();
   return true;
+}
+
+const TPropertyTable& TCheckableControl::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TCheckableControl, TTextControl>("TCheckableControl")
+          .Bool("IsChecked", &TCheckableControl::IsChecked, &TCheckableControl::SetIsChecked);
+  return table;
 }
 
 }  // namespace fmx

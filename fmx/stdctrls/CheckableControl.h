@@ -15,6 +15,8 @@ namespace fmx {
 
 class TCheckableControl : public TTextControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   bool IsChecked() const { return checked_; }
   void SetIsChecked(bool checked);
   void DescribeAccessible(TAccessibleInfo& info) const override;

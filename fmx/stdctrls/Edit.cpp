@@ -5,6 +5,7 @@
 #include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 #include "fmx/Keys.h"
+#include "fmx/Properties.h"
 #include "fmx/platform/Platform.h"
 #include "fmx/shapes/Shape.h"
 #include "fmx/shapes/Text.h"
@@ -555,6 +556,15 @@ bool TEdit::SetAccessibleSelection(int start, int end) {
   anchor_ = start;
   MoveCaret(end, true);
   return true;
+}
+
+const TPropertyTable& TEdit::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TEdit, TTextControl>("TEdit")
+          .String("TextPrompt", &TEdit::TextPrompt, &TEdit::SetTextPrompt)
+          .Bool("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly)
+          .Integer("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength);
+  return table;
 }
 
 }  // namespace fmx

@@ -25,6 +25,8 @@ namespace fmx {
 
 class TEdit : public TTextControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TEdit(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
   bool AccessibleText(TAccessibleText& text) const override;

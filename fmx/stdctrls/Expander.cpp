@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fmx/Accessibility.h"
+#include "fmx/Properties.h"
 #include "fmx/stdctrls/PartLayout.h"
 
 namespace fmx {
@@ -167,6 +168,17 @@ bool TExpander::DoAccessibleAction(TAccessibleAction action) {
   // What a click on the header does.
   SetIsExpanded(!expanded_);
   return true;
+}
+
+const TPropertyTable& TExpander::Properties() {
+  using E = TExpander;
+  static const TPropertyTable table =
+      TPropertyTable::Of<E, TTextControl>("TExpander")
+          .Bool("IsExpanded", &E::IsExpanded, &E::SetIsExpanded)
+          .Bool("ShowCheck", &E::ShowCheck, &E::SetShowCheck)
+          .Bool("IsChecked", &E::IsChecked, &E::SetIsChecked)
+          .Float("ContentSize", &E::ContentSize, &E::SetContentSize);
+  return table;
 }
 
 }  // namespace fmx

@@ -4,6 +4,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
+#include "fmx/Properties.h"
 #include "fmx/stdctrls/PartLayout.h"
 
 namespace fmx {
@@ -286,6 +287,39 @@ void TListBox::FreeStyle() {
 void TListBox::DescribeAccessible(TAccessibleInfo& info) const {
   TStyledControl::DescribeAccessible(info);
   info.Role = TAccessibleRole::List;
+}
+
+namespace {
+
+template <std::string TListBoxDefaultItemStyles::*Field>
+std::string ItemStyle(const TListBox& l) {
+  return l.DefaultItemStyles().*Field;
+}
+
+template <std::string TListBoxDefaultItemStyles::*Field>
+void SetItemStyle(TListBox& l, const std::string& name) {
+  TListBoxDefaultItemStyles styles = l.DefaultItemStyles();
+  styles.*Field = name;
+  l.SetDefaultItemStyles(styles);
+}
+
+}  // namespace
+
+const TPropertyTable& TListBox::Properties() {
+  using L = TListBox;
+  using S = TListBoxDefaultItemStyles;
+  static const TPropertyTable table =
+      TPropertyTable::Of<L, TStyledControl>("TListBox")
+          .Float("ItemHeight", &L::ItemHeight, &L::SetItemHeight)
+          .Integer("ItemIndex", &L::ItemIndex, &L::SetItemIndex)
+          .Bool("DisableFocusEffect", &L::DisableFocusEffect, &L::SetDisableFocusEffect)
+          .String("DefaultItemStyles.ItemStyle", ItemStyle<&S::ItemStyle>,
+                  SetItemStyle<&S::ItemStyle>)
+          .String("DefaultItemStyles.GroupHeaderStyle", ItemStyle<&S::GroupHeaderStyle>,
+                  SetItemStyle<&S::GroupHeaderStyle>)
+          .String("DefaultItemStyles.GroupFooterStyle", ItemStyle<&S::GroupFooterStyle>,
+                  SetItemStyle<&S::GroupFooterStyle>);
+  return table;
 }
 
 }  // namespace fmx

@@ -27,6 +27,8 @@ struct TListBoxDefaultItemStyles {
 
 class TListBox : public TStyledControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TListBox(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
   ~TListBox() override;

@@ -1,6 +1,7 @@
 #include "fmx/stdctrls/ListBoxItem.h"
 
 #include "fmx/Accessibility.h"
+#include "fmx/Properties.h"
 #include "fmx/stdctrls/ListBox.h"
 #include "fmx/stdctrls/ListBoxGroup.h"
 
@@ -97,6 +98,13 @@ void TListBoxItem::DescribeAccessible(TAccessibleInfo& info) const {
   info.State.Selectable = Selectable();
   info.State.Selected = selected_;
   if (Selectable()) info.Add(TAccessibleAction::Press);
+}
+
+const TPropertyTable& TListBoxItem::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TListBoxItem, TTextControl>("TListBoxItem")
+          .Bool("IsSelected", &TListBoxItem::IsSelected, &TListBoxItem::SetIsSelected);
+  return table;
 }
 
 }  // namespace fmx

@@ -17,6 +17,8 @@ class TListBox;
 
 class TListBoxItem : public TTextControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TListBoxItem(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

@@ -4,6 +4,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Form.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -41,6 +42,13 @@ void TRadioButton::CheckedChanged() {
 void TRadioButton::DescribeAccessible(TAccessibleInfo& info) const {
   TCheckableControl::DescribeAccessible(info);
   info.Role = TAccessibleRole::RadioButton;
+}
+
+const TPropertyTable& TRadioButton::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TRadioButton, TCheckableControl>("TRadioButton")
+          .String("GroupName", &TRadioButton::GroupName, &TRadioButton::SetGroupName);
+  return table;
 }
 
 }  // namespace fmx

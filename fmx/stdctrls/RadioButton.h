@@ -13,6 +13,8 @@ namespace fmx {
 
 class TRadioButton : public TCheckableControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TRadioButton(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

@@ -1,6 +1,7 @@
 #include "fmx/stdctrls/RangeControl.h"
 
 #include "fmx/Accessibility.h"
+#include "fmx/Properties.h"
 
 #include <algorithm>
 
@@ -65,6 +66,21 @@ void TRangeControl::DescribeAccessible(TAccessibleInfo& info) const {
 bool TRangeControl::SetAccessibleValue(double value) {
   SetValue(static_cast<float>(value));
   return true;
+}
+
+const TPropertyTable& TRangeControl::Properties() {
+  using R = TRangeControl;
+  using O = TOrientation;
+  static const TPropertyTable table =
+      TPropertyTable::Of<R, TStyledControl>("TRangeControl")
+          .Float("Min", &R::Min, &R::SetMin)
+          .Float("Max", &R::Max, &R::SetMax)
+          .Float("Value", &R::Value, &R::SetValue)
+          .Enum("Orientation",
+                TValueNames::Of<O>("orientation",
+                                   {{"Horizontal", O::Horizontal}, {"Vertical", O::Vertical}}),
+                &R::Orientation, &R::SetOrientation);
+  return table;
 }
 
 }  // namespace fmx

@@ -13,6 +13,8 @@ namespace fmx {
 
 class TRangeControl : public TStyledControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   // Setting one past the other drags the other along.
   float Min() const { return min_; }
   void SetMin(float v);

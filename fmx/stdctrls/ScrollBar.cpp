@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fmx/Accessibility.h"
+#include "fmx/Properties.h"
 #include "fmx/stdctrls/PartLayout.h"
 
 namespace fmx {
@@ -232,6 +233,15 @@ void TScrollBar::DescribeAccessible(TAccessibleInfo& info) const {
   info.Role = TAccessibleRole::ScrollBar;
   info.Value->Maximum = MaxValue();
   info.Value->Step = StepSize();
+}
+
+const TPropertyTable& TScrollBar::Properties() {
+  using S = TScrollBar;
+  static const TPropertyTable table =
+      TPropertyTable::Of<S, TRangeControl>("TScrollBar")
+          .Float("ViewportSize", &S::ViewportSize, &S::SetViewportSize)
+          .Float("SmallChange", &S::SmallChange, &S::SetSmallChange);
+  return table;
 }
 
 }  // namespace fmx

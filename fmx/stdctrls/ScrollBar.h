@@ -23,6 +23,8 @@ namespace fmx {
 
 class TScrollBar : public TRangeControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TScrollBar(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

@@ -6,6 +6,7 @@
 #include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
 #include "fmx/Form.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -243,6 +244,19 @@ void TSelection::DoMouseLeave() {
 void TSelection::DescribeAccessible(TAccessibleInfo& info) const {
   TControl::DescribeAccessible(info);
   info.Role = TAccessibleRole::Pane;
+}
+
+const TPropertyTable& TSelection::Properties() {
+  using S = TSelection;
+  static const TPropertyTable table =
+      TPropertyTable::Of<S, TControl>("TSelection")
+          .Color("Color", &S::Color, &S::SetColor)
+          .Float("GripSize", &S::GripSize, &S::SetGripSize)
+          .Float("MinSize", &S::MinSize, &S::SetMinSize)
+          .Bool("Proportional", &S::Proportional, &S::SetProportional)
+          .Bool("HideSelection", &S::HideSelection, &S::SetHideSelection)
+          .Bool("ShowHandles", &S::ShowHandles, &S::SetShowHandles);
+  return table;
 }
 
 }  // namespace fmx

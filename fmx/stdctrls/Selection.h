@@ -15,6 +15,8 @@ namespace fmx {
 
 class TSelection : public TControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TSelection(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

@@ -5,6 +5,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -200,6 +201,12 @@ bool TSwitch::DoAccessibleAction(TAccessibleAction action) {
   // What Space does: the thumb slides over.
   ChangeState(!checked_, true);
   return true;
+}
+
+const TPropertyTable& TSwitch::Properties() {
+  static const TPropertyTable table = TPropertyTable::Of<TSwitch, TStyledControl>("TSwitch").Bool(
+      "IsChecked", &TSwitch::IsChecked, &TSwitch::SetIsChecked);
+  return table;
 }
 
 }  // namespace fmx

@@ -21,6 +21,8 @@ namespace fmx {
 
 class TSwitch : public TStyledControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TSwitch(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
   bool DoAccessibleAction(TAccessibleAction action) override;

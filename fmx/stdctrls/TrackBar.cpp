@@ -5,6 +5,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
+#include "fmx/Properties.h"
 #include "fmx/stdctrls/PartLayout.h"
 
 namespace fmx {
@@ -205,6 +206,16 @@ void TTrackBar::DescribeAccessible(TAccessibleInfo& info) const {
   info.Role = TAccessibleRole::Slider;
   // The keyboard's step.
   if (frequency_ > 0) info.Value->Step = frequency_;
+}
+
+const TPropertyTable& TTrackBar::Properties() {
+  using T = TTrackBar;
+  static const TPropertyTable table =
+      TPropertyTable::Of<T, TRangeControl>("TTrackBar")
+          .Float("Frequency", &T::Frequency, &T::SetFrequency)
+          .Bool("Tracking", &T::Tracking, &T::SetTracking)
+          .Bool("CanParentFocus", &T::CanParentFocus, &T::SetCanParentFocus);
+  return table;
 }
 
 }  // namespace fmx

@@ -17,6 +17,8 @@ namespace fmx {
 
 class TTrackBar : public TRangeControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TTrackBar(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

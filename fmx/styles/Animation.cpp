@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "fmx/Control.h"
 #include "fmx/Effect.h"
+#include "fmx/Properties.h"
 #include "fmx/platform/Platform.h"
-#include "fmx/shapes/GlowEffect.h"
-#include "fmx/shapes/InnerGlowEffect.h"
-#include "fmx/shapes/Rectangle.h"
-#include "fmx/shapes/ShadowEffect.h"
-#include "fmx/shapes/Shape.h"
-#include "fmx/shapes/Text.h"
-#include "fmx/styles/StyledControl.h"
+#include "fmx/reader/Registry.h"
 
 namespace fmx {
 namespace {
@@ -269,125 +266,96 @@ TAlphaColor InterpolateColor(TAlphaColor a, TAlphaColor b, float t) {
 
 namespace {
 
-// The float properties, as getter and setter over one object.
-template <class F>
-bool WithFloat(TFmxObject& target, const std::string& name, F fn) {
-  if (auto* c = dynamic_cast<TControl*>(&target)) {
-    if (name == "Opacity")
-      return fn([c] { return c->Opacity(); }, [c](float v) { c->SetOpacity(v); });
-    if (name == "Width" || name == "Size.Width")
-      return fn([c] { return c->Width(); }, [c](float v) { c->SetWidth(v); });
-    if (name == "Height" || name == "Size.Height")
-      return fn([c] { return c->Height(); }, [c](float v) { c->SetHeight(v); });
-    if (name == "Position.X")
-      return fn([c] { return c->Position().X(); }, [c](float v) { c->Position().SetX(v); });
-    if (name == "Position.Y")
-      return fn([c] { return c->Position().Y(); }, [c](float v) { c->Position().SetY(v); });
-    if (name == "Scale.X")
-      return fn([c] { return c->Scale().X(); }, [c](float v) { c->Scale().SetX(v); });
-    if (name == "Scale.Y")
-      return fn([c] { return c->Scale().Y(); }, [c](float v) { c->Scale().SetY(v); });
-    if (name == "Margins.Left")
-      return fn([c] { return c->Margins().Left(); }, [c](float v) { c->Margins().SetLeft(v); });
-    if (name == "Margins.Top")
-      return fn([c] { return c->Margins().Top(); }, [c](float v) { c->Margins().SetTop(v); });
-    if (name == "Margins.Right")
-      return fn([c] { return c->Margins().Right(); }, [c](float v) { c->Margins().SetRight(v); });
-    if (name == "Margins.Bottom")
-      return fn([c] { return c->Margins().Bottom(); }, [c](float v) { c->Margins().SetBottom(v); });
-  }
-  if (auto* s = dynamic_cast<TShape*>(&target); s && name == "Stroke.Thickness")
-    return fn([s] { return s->Stroke().Thickness(); },
-              [s](float v) { s->Stroke().SetThickness(v); });
-  if (auto* r = dynamic_cast<TRectangle*>(&target)) {
-    if (name == "XRadius")
-      return fn([r] { return r->XRadius(); }, [r](float v) { r->SetXRadius(v); });
-    if (name == "YRadius")
-      return fn([r] { return r->YRadius(); }, [r](float v) { r->SetYRadius(v); });
-  }
-  if (auto* t = dynamic_cast<TText*>(&target); t && name == "TextSettings.Font.Size")
-    return fn([t] { return t->TextSettings().Font().Size; },
-              [t](float v) { t->TextSettings().SetSize(v); });
-  if (auto* g = dynamic_cast<TGlowEffect*>(&target)) {
-    if (name == "Opacity")
-      return fn([g] { return g->Opacity(); }, [g](float v) { g->SetOpacity(v); });
-    if (name == "Softness")
-      return fn([g] { return g->Softness(); }, [g](float v) { g->SetSoftness(v); });
-  }
-  if (auto* g = dynamic_cast<TInnerGlowEffect*>(&target)) {
-    if (name == "Opacity")
-      return fn([g] { return g->Opacity(); }, [g](float v) { g->SetOpacity(v); });
-    if (name == "Softness")
-      return fn([g] { return g->Softness(); }, [g](float v) { g->SetSoftness(v); });
-  }
-  if (auto* g = dynamic_cast<TShadowEffect*>(&target)) {
-    if (name == "Opacity")
-      return fn([g] { return g->Opacity(); }, [g](float v) { g->SetOpacity(v); });
-    if (name == "Softness")
-      return fn([g] { return g->Softness(); }, [g](float v) { g->SetSoftness(v); });
-    if (name == "Distance")
-      return fn([g] { return g->Distance(); }, [g](float v) { g->SetDistance(v); });
-  }
-  return false;
-}
-
-template <class F>
-bool WithColor(TFmxObject& target, const std::string& name, F fn) {
-  if (auto* s = dynamic_cast<TShape*>(&target)) {
-    if (name == "Fill.Color")
-      return fn([s] { return s->Fill().Color(); }, [s](TAlphaColor v) { s->Fill().SetColor(v); });
-    if (name == "Stroke.Color")
-      return fn([s] { return s->Stroke().Color(); },
-                [s](TAlphaColor v) { s->Stroke().SetColor(v); });
-  }
-  if (auto* t = dynamic_cast<TText*>(&target);
-      t && (name == "TextSettings.FontColor" || name == "Color"))
-    return fn([t] { return t->TextSettings().FontColor(); },
-              [t](TAlphaColor v) { t->TextSettings().SetFontColor(v); });
-  if (auto* t = dynamic_cast<TTextControl*>(&target); t && name == "TextSettings.FontColor")
-    return fn([t] { return t->TextSettings().FontColor(); },
-              [t](TAlphaColor v) { t->TextSettings().SetFontColor(v); });
-  if (auto* g = dynamic_cast<TGlowEffect*>(&target); g && name == "GlowColor")
-    return fn([g] { return g->GlowColor(); }, [g](TAlphaColor v) { g->SetGlowColor(v); });
-  if (auto* g = dynamic_cast<TInnerGlowEffect*>(&target); g && name == "GlowColor")
-    return fn([g] { return g->GlowColor(); }, [g](TAlphaColor v) { g->SetGlowColor(v); });
-  if (auto* g = dynamic_cast<TShadowEffect*>(&target); g && name == "ShadowColor")
-    return fn([g] { return g->ShadowColor(); }, [g](TAlphaColor v) { g->SetShadowColor(v); });
-  return false;
+// The published property `name` of `target` when it is of `type`.
+std::optional<TPropertyRef> Animated(const TFmxObject& target, const std::string& name,
+                                     TPropertyType type) {
+  // Looking the class up by name on every frame would cost more than the
+  // frame's work; a class's table never changes.
+  static std::unordered_map<std::type_index, const TPropertyTable*> tables;
+  auto [it, fresh] = tables.try_emplace(std::type_index(typeid(target)), nullptr);
+  if (fresh)
+    if (const TClassInfo* info = TClassRegistry::Instance().InfoOf(target))
+      it->second = info->Properties;
+  if (!it->second) return std::nullopt;
+  std::optional<TPropertyRef> property = it->second->Resolve(const_cast<TFmxObject&>(target), name);
+  if (!property || property->Info->Type != type) return std::nullopt;
+  return property;
 }
 
 }  // namespace
 
 std::optional<float> GetFloatProperty(const TFmxObject& target, const std::string& name) {
-  std::optional<float> out;
-  WithFloat(const_cast<TFmxObject&>(target), name, [&](auto get, auto) {
-    out = get();
-    return true;
-  });
-  return out;
+  if (auto property = Animated(target, name, TPropertyType::Float))
+    return std::get<float>(property->Get());
+  return std::nullopt;
 }
 
 bool SetFloatProperty(TFmxObject& target, const std::string& name, float value) {
-  return WithFloat(target, name, [&](auto, auto set) {
-    set(value);
-    return true;
-  });
+  auto property = Animated(target, name, TPropertyType::Float);
+  if (property) property->Set(TPropertyValue(std::in_place_type<float>, value));
+  return property.has_value();
 }
 
 std::optional<TAlphaColor> GetColorProperty(const TFmxObject& target, const std::string& name) {
-  std::optional<TAlphaColor> out;
-  WithColor(const_cast<TFmxObject&>(target), name, [&](auto get, auto) {
-    out = get();
-    return true;
-  });
-  return out;
+  if (auto property = Animated(target, name, TPropertyType::Color))
+    return std::get<TAlphaColor>(property->Get());
+  return std::nullopt;
 }
 
 bool SetColorProperty(TFmxObject& target, const std::string& name, TAlphaColor value) {
-  return WithColor(target, name, [&](auto, auto set) {
-    set(value);
-    return true;
-  });
+  auto property = Animated(target, name, TPropertyType::Color);
+  if (property) property->Set(TPropertyValue(std::in_place_type<TAlphaColor>, value));
+  return property.has_value();
+}
+
+const TPropertyTable& TAnimation::Properties() {
+  using A = TAnimation;
+  using I = TInterpolationType;
+  using K = TAnimationType;
+  static const TPropertyTable table =
+      TPropertyTable::Of<A, TFmxObject>("TAnimation")
+          .Float("Duration", &A::Duration, &A::SetDuration)
+          .Float("Delay", &A::Delay, &A::SetDelay)
+          .Bool("AutoReverse", &A::AutoReverse, &A::SetAutoReverse)
+          .Bool("Loop", &A::Loop, &A::SetLoop)
+          .Bool("Inverse", &A::Inverse, &A::SetInverse)
+          .Bool("Enabled", &A::Enabled, &A::SetEnabled)
+          .String("Trigger", &A::Trigger, &A::SetTrigger)
+          .String("TriggerInverse", &A::TriggerInverse, &A::SetTriggerInverse)
+          .String("PropertyName", &A::PropertyName, &A::SetPropertyName)
+          .Enum("Interpolation",
+                TValueNames::Of<I>("interpolation", {{"Linear", I::Linear},
+                                                     {"Quadratic", I::Quadratic},
+                                                     {"Cubic", I::Cubic},
+                                                     {"Sinusoidal", I::Sinusoidal},
+                                                     {"Exponential", I::Exponential},
+                                                     {"Back", I::Back}}),
+                &A::Interpolation, &A::SetInterpolation)
+          .Enum("AnimationType",
+                TValueNames::Of<K>("animation type",
+                                   {{"In", K::In}, {"Out", K::Out}, {"InOut", K::InOut}}),
+                &A::AnimationType, &A::SetAnimationType);
+  return table;
+}
+
+const TPropertyTable& TFloatAnimation::Properties() {
+  using A = TFloatAnimation;
+  static const TPropertyTable table =
+      TPropertyTable::Of<A, TAnimation>("TFloatAnimation")
+          .Float("StartValue", &A::StartValue, &A::SetStartValue)
+          .Float("StopValue", &A::StopValue, &A::SetStopValue)
+          .Bool("StartFromCurrent", &A::StartFromCurrent, &A::SetStartFromCurrent);
+  return table;
+}
+
+const TPropertyTable& TColorAnimation::Properties() {
+  using A = TColorAnimation;
+  static const TPropertyTable table =
+      TPropertyTable::Of<A, TAnimation>("TColorAnimation")
+          .Color("StartValue", &A::StartValue, &A::SetStartValue)
+          .Color("StopValue", &A::StopValue, &A::SetStopValue)
+          .Bool("StartFromCurrent", &A::StartFromCurrent, &A::SetStartFromCurrent);
+  return table;
 }
 
 }  // namespace fmx

@@ -24,6 +24,8 @@ enum class TAnimationType { In, Out, InOut };
 
 class TAnimation : public TFmxObject {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   static constexpr int FrameIntervalMs = 16;
 
   explicit TAnimation(TComponent* owner = nullptr);
@@ -109,6 +111,8 @@ class TAnimation : public TFmxObject {
 
 class TFloatAnimation : public TAnimation {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TFloatAnimation(TComponent* owner = nullptr);
 
   float StartValue() const { return startValue_; }
@@ -130,6 +134,8 @@ class TFloatAnimation : public TAnimation {
 
 class TColorAnimation : public TAnimation {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TColorAnimation(TComponent* owner = nullptr);
 
   TAlphaColor StartValue() const { return startValue_; }
@@ -149,9 +155,9 @@ class TColorAnimation : public TAnimation {
   bool startFromCurrent_ = false;
 };
 
-// Property access by dotted name for animations, over the properties that
-// make sense to animate (geometry, opacity, brush and text colours, effect
-// settings). Setters return false for an unknown name.
+// Property access by dotted name for animations: the target's published
+// float and colour properties (fmx/Properties.h). Getters give none and
+// setters return false for an unknown name or one of another type.
 std::optional<float> GetFloatProperty(const TFmxObject& target, const std::string& name);
 bool SetFloatProperty(TFmxObject& target, const std::string& name, float value);
 std::optional<TAlphaColor> GetColorProperty(const TFmxObject& target, const std::string& name);

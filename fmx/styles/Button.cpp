@@ -2,6 +2,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -79,6 +80,36 @@ void TButton::DescribeAccessible(TAccessibleInfo& info) const {
   TTextControl::DescribeAccessible(info);
   info.Role = TAccessibleRole::Button;
   info.Add(TAccessibleAction::Press);
+}
+
+namespace {
+
+template <TAlphaColor TFontColorForState::*State>
+TAlphaColor StateColor(const TButton& b) {
+  return b.FontColorForState().*State;
+}
+
+template <TAlphaColor TFontColorForState::*State>
+void SetStateColor(TButton& b, TAlphaColor c) {
+  TFontColorForState colors = b.FontColorForState();
+  colors.*State = c;
+  b.SetFontColorForState(colors);
+}
+
+}  // namespace
+
+const TPropertyTable& TButton::Properties() {
+  using S = TFontColorForState;
+  static const TPropertyTable table =
+      TPropertyTable::Of<TButton, TTextControl>("TButton")
+          .Color("TextSettings.FontColorForState.Normal", StateColor<&S::Normal>,
+                 SetStateColor<&S::Normal>)
+          .Color("TextSettings.FontColorForState.Hot", StateColor<&S::Hot>, SetStateColor<&S::Hot>)
+          .Color("TextSettings.FontColorForState.Pressed", StateColor<&S::Pressed>,
+                 SetStateColor<&S::Pressed>)
+          .Color("TextSettings.FontColorForState.Focused", StateColor<&S::Focused>,
+                 SetStateColor<&S::Focused>);
+  return table;
 }
 
 }  // namespace fmx

@@ -20,6 +20,8 @@ struct TFontColorForState {
 
 class TButton : public TTextControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TButton(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

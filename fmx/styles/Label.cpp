@@ -2,6 +2,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
+#include "fmx/Properties.h"
 
 namespace fmx {
 
@@ -49,6 +50,16 @@ void TLabel::AdjustSize() {
 void TLabel::DescribeAccessible(TAccessibleInfo& info) const {
   TTextControl::DescribeAccessible(info);
   info.Role = TAccessibleRole::StaticText;
+}
+
+const TPropertyTable& TLabel::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TLabel, TTextControl>("TLabel")
+          .Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
+          .Bool(
+              "WordWrap", [](const TLabel& l) { return l.TextSettings().WordWrap(); },
+              [](TLabel& l, bool w) { l.TextSettings().SetWordWrap(w); });
+  return table;
 }
 
 }  // namespace fmx

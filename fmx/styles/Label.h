@@ -7,6 +7,8 @@ namespace fmx {
 
 class TLabel : public TTextControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   // Labels let the pointer through unless told otherwise, and wrap words.
   explicit TLabel(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;

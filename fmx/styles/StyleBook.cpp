@@ -1,5 +1,6 @@
 #include "fmx/styles/StyleBook.h"
 
+#include "fmx/Properties.h"
 #include "fmx/platform/Platform.h"
 
 namespace fmx {
@@ -32,6 +33,13 @@ void TStyleBook::SetStyle(std::shared_ptr<const TStyleContainer> style) {
 
 const TStyleEntry* TStyleBook::Find(std::string_view name) const {
   return style_->Find(name);
+}
+
+const TPropertyTable& TStyleBook::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TStyleBook, TComponent>("TStyleBook")
+          .String("Resource", &TStyleBook::Resource, &TStyleBook::SetResource);
+  return table;
 }
 
 }  // namespace fmx

@@ -16,6 +16,8 @@ namespace fmx {
 
 class TStyleBook : public TComponent {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TStyleBook(TComponent* owner = nullptr);
 
   const std::string& Resource() const { return resource_; }

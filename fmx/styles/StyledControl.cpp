@@ -5,6 +5,7 @@
 #include "fmx/Accessibility.h"
 #include "fmx/Effect.h"
 #include "fmx/Form.h"
+#include "fmx/Properties.h"
 #include "fmx/StrUtils.h"
 #include "fmx/shapes/Text.h"
 #include "fmx/styles/Animation.h"
@@ -235,17 +236,11 @@ void TTextControl::UpdateTextSettings() {
   auto pick = [&](TStyledSettings::Bit bit) -> const TTextSettings& {
     return styledSettings_.Has(bit) ? style : own;
   };
-  TFont font;
-  font.Family = pick(TStyledSettings::Family).Font().Family;
-  font.Size = pick(TStyledSettings::Size).Font().Size;
-  font.Style = pick(TStyledSettings::Style).Font().Style;
-  const TTextSettings& other = pick(TStyledSettings::Other);
-  resulting_.SetFont(font);
-  resulting_.SetFontColor(pick(TStyledSettings::FontColor).FontColor());
-  resulting_.SetHorzAlign(other.HorzAlign());
-  resulting_.SetVertAlign(other.VertAlign());
-  resulting_.SetWordWrap(other.WordWrap());
-  resulting_.SetTrimming(other.Trimming());
+  // Each text setting names the styled setting it belongs to.
+  for (const TPropertyInfo& p : TTextSettings::Properties().Own()) {
+    if (p.Alias) continue;
+    p.Set(&resulting_, p.Get(&pick(static_cast<TStyledSettings::Bit>(p.Group))));
+  }
   AdjustTextSettings(resulting_);
   if (textPart_) textPart_->TextSettings().Assign(resulting_);
   TextChanged();
@@ -257,6 +252,32 @@ void TTextControl::UpdateTextSettings() {
 void TTextControl::DescribeAccessible(TAccessibleInfo& info) const {
   TStyledControl::DescribeAccessible(info);
   info.Name = text_;
+}
+
+const TPropertyTable& TStyledControl::Properties() {
+  static const TPropertyTable table =
+      TPropertyTable::Of<TStyledControl, TControl>("TStyledControl")
+          .String("StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup);
+  return table;
+}
+
+const TPropertyTable& TTextControl::Properties() {
+  using T = TTextControl;
+  using S = TStyledSettings;
+  static const TPropertyTable table =
+      TPropertyTable::Of<T, TStyledControl>("TTextControl")
+          .String("Text", &T::Text, &T::SetText)
+          .Object("TextSettings", [](T& t) -> TTextSettings& { return t.TextSettings(); })
+          .Set(
+              "StyledSettings",
+              TValueNames::Of<unsigned>("styled setting", {{"Family", S::Family},
+                                                           {"Size", S::Size},
+                                                           {"Style", S::Style},
+                                                           {"FontColor", S::FontColor},
+                                                           {"Other", S::Other}}),
+              [](const T& t) { return t.StyledSettings().Bits; },
+              [](T& t, unsigned bits) { t.SetStyledSettings(S::Of(bits)); });
+  return table;
 }
 
 }  // namespace fmx

@@ -29,6 +29,8 @@ const TStyleEntry* FindStyleEntry(const TCustomForm* form, const std::string& na
 
 class TStyledControl : public TControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TStyledControl(TComponent* owner = nullptr);
   ~TStyledControl() override;
 
@@ -82,6 +84,8 @@ class TStyledControl : public TControl {
 // with the resulting settings.
 class TTextControl : public TStyledControl {
  public:
+  // Its published properties (fmx/Properties.h).
+  static const TPropertyTable& Properties();
   explicit TTextControl(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;
 

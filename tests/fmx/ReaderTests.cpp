@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "fmx/Canvas.h"
 #include "fmx/Control.h"
 #include "fmx/Form.h"
 #include "fmx/Timer.h"
 #include "fmx/reader/Parser.h"
+#include "fmx/reader/PropertyValues.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"
 
@@ -348,6 +350,45 @@ TEST(LayoutValues, ColourNamesAndConversions) {
   EXPECT_THROW(ParseValue("4294967296").AsInt(), EReadError);
   EXPECT_THROW(ParseValue("'7'").AsFloat(), EReadError);
   EXPECT_THROW(ParseValue("'x'").AsIdent(), EReadError);
+}
+
+// Enumerations and sets are written by name, in any case, an older prefix
+// allowed; cursors by number too; anything else is a read error.
+TEST(PropertyTables, LayoutValuesOfEnumerationsAndSets) {
+  const TPropertyInfo& align =
+      *TClassRegistry::Instance().Find("TControl")->Properties->Find("Align");
+  const TPropertyInfo& cursor =
+      *TClassRegistry::Instance().Find("TControl")->Properties->Find("Cursor");
+  const TPropertyInfo& corners =
+      *TClassRegistry::Instance().Find("TRectangle")->Properties->Find("Corners");
+  auto read = [](const TPropertyInfo& p, const char* text) {
+    return std::get<int>(ReadPropertyValue(p, ParseValue(text)));
+  };
+  EXPECT_EQ(read(align, "client"), static_cast<int>(TAlignLayout::Client));
+  EXPECT_EQ(read(align, "alClient"), static_cast<int>(TAlignLayout::Client));
+  EXPECT_EQ(read(cursor, "crHandPoint"), crHandPoint);
+  EXPECT_EQ(read(cursor, "-21"), -21);
+  EXPECT_EQ(read(corners, "[TopLeft, bottomright]"),
+            static_cast<int>(TCorners::TopLeft | TCorners::BottomRight));
+  EXPECT_EQ(read(corners, "[]"), 0);
+  struct TBad {
+    const TPropertyInfo& property;
+    const char* text;
+    const char* message;
+  };
+  const TBad bad[] = {{align, "Sideways", "unknown alignment 'Sideways'"},
+                      {align, "3", "identifier"},
+                      {corners, "TopLeft", "expected a set of corner"},
+                      {corners, "[TopLeft, Middle]", "unknown corner 'Middle'"}};
+  for (const TBad& b : bad) {
+    SCOPED_TRACE(b.text);
+    try {
+      ReadPropertyValue(b.property, ParseValue(b.text));
+      ADD_FAILURE() << "accepted";
+    } catch (const EReadError& e) {
+      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+    }
+  }
 }
 
 // ---------------------------------------------------------------- the registry
