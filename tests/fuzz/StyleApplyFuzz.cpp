@@ -42,17 +42,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::shared_ptr<const fmx::TStyleContainer> style;
   try {
-    style = fmx::TStyleContainer::Read(
-        std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.style");
+    style = fmx::TStyleContainer::Read(std::string_view(reinterpret_cast<const char*>(data), size),
+                                       "fuzz.style");
   } catch (const fmx::EFmxError&) {
     return 0;
   }
   fmx::TStyleManager::SetStyle(style);
   (void)form->MakeScreenshot();
-  for (fmx::TControl* c : {static_cast<fmx::TControl*>(form->btn3), static_cast<fmx::TControl*>(form->chk1),
-                           static_cast<fmx::TControl*>(form->swtch1), static_cast<fmx::TControl*>(form->trckbr1),
-                           static_cast<fmx::TControl*>(form->ScrollBar1), static_cast<fmx::TControl*>(form->lb1),
-                           static_cast<fmx::TControl*>(form->Expander1)})
+  for (fmx::TControl* c :
+       {static_cast<fmx::TControl*>(form->btn3), static_cast<fmx::TControl*>(form->chk1),
+        static_cast<fmx::TControl*>(form->swtch1), static_cast<fmx::TControl*>(form->trckbr1),
+        static_cast<fmx::TControl*>(form->ScrollBar1), static_cast<fmx::TControl*>(form->lb1),
+        static_cast<fmx::TControl*>(form->Expander1)})
     PressAndRelease(c);
   // A menu opened and closed over the sandbox.
   PressAndRelease(form->fraTitleBar->lblFile);

@@ -65,7 +65,8 @@ std::vector<soak::TEvent> Shrink(const soak::TStyles& styles, std::vector<soak::
   for (std::size_t chunk = events.size() / 2; chunk >= 1 && budget > 0; chunk /= 2) {
     for (std::size_t i = 0; i < events.size() && budget > 0;) {
       std::vector<soak::TEvent> shorter(events.begin(), events.begin() + static_cast<long>(i));
-      shorter.insert(shorter.end(), events.begin() + static_cast<long>(std::min(events.size(), i + chunk)),
+      shorter.insert(shorter.end(),
+                     events.begin() + static_cast<long>(std::min(events.size(), i + chunk)),
                      events.end());
       TFailure f;
       --budget;
@@ -84,7 +85,8 @@ void Report(const soak::TStyles& styles, unsigned long long seed, long long run,
             const std::vector<soak::TEvent>& events, const TFailure& failure) {
   std::cout << "SOAK FAILURE in run " << run << " (seed " << seed << ") after event "
             << failure.At + 1 << ": " << failure.What << "\n";
-  std::vector<soak::TEvent> prefix(events.begin(), events.begin() + static_cast<long>(failure.At + 1));
+  std::vector<soak::TEvent> prefix(events.begin(),
+                                   events.begin() + static_cast<long>(failure.At + 1));
   std::vector<soak::TEvent> shortest = Shrink(styles, prefix, failure.What);
   const std::string file = "soak-failure-" + std::to_string(seed) + ".txt";
   {
@@ -200,8 +202,9 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("soak: %lld events in %lld runs, %lld invariant checks, %.1f s, %lld finding%s (seed %llu)\n",
-              done, runs, checks, seconds, findings, findings == 1 ? "" : "s", seed);
+  std::printf(
+      "soak: %lld events in %lld runs, %lld invariant checks, %.1f s, %lld finding%s (seed %llu)\n",
+      done, runs, checks, seconds, findings, findings == 1 ? "" : "s", seed);
   std::printf(
       "      checks met: menus open %lld, a capture %lld (of a menu item %lld), maximized %lld, "
       "minimized %lld; broken styles refused %lld; controls destroyed %lld\n",
