@@ -101,7 +101,7 @@ MUTATIONS = [
     ("O02", TB, "        ShowMenuPanel(panel, label, 0, label->Height() + label->Position().Y());\n        return",
      "        ShowMenuPanel(panel, label, 1, label->Height() + label->Position().Y());\n        return", "first-level panel placed 1 px right"),
     ("O03", TB, "        return __KF_遍历子菜单背板中全部子菜单项目(&panel);", "        return true;", "press makes no arrow markers"),
-    ("O04", TB, "  if (complete) tmrMenu->SetEnabled(true);\n}", "}", "press does not start the watch"),
+    ("O04", TB, "  if (complete) tmrMenu->SetEnabled(true);\n}", "  (void)complete;\n}", "press does not start the watch"),
     ("O05", TB, "      __KF_隐藏全部子菜单();\n      f_主菜单高亮显示条->SetParent(label);", "      f_主菜单高亮显示条->SetParent(label);", "entering a label hides nothing"),
     ("O06", TB, "      f_主菜单高亮显示条->SetVisible(true);\n", "", "highlight bar not shown on enter"),
     ("O07", TB, "      item->Fill().Assign(*f_子菜单高亮背景颜色);\n", "      item->Fill().Assign(*f_子菜单标准背景颜色);\n", "item highlight fill on enter replaced by the standard one"),
