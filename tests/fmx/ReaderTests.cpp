@@ -9,6 +9,7 @@
 #include "fmx/Canvas.h"
 #include "fmx/Control.h"
 #include "fmx/Form.h"
+#include "fmx/LayoutReader.h"
 #include "fmx/Timer.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/PropertyValues.h"
@@ -679,6 +680,24 @@ TEST(LayoutReader, CreatesStyleTreesOwnedByTheGivenOwner) {
       "b.style:3:5", "someClick");
   EXPECT_EQ(owner.ComponentCount(), 2);
   EXPECT_EQ(host.ChildrenCount(), 1);
+}
+
+// Forms and frames read their layouts through the reader the registry
+// installed; without one they say so instead of reading nothing.
+TEST(LayoutReader, FramesReadThroughTheInstalledLayoutReader) {
+  struct TRecordingReader : ILayoutReader {
+    std::vector<std::string> read;
+    void ReadResource(TComponent&, const std::string& path) override { read.push_back(path); }
+  } recording;
+  struct TLayoutFrame : TFrame {
+    using TFrame::ReadLayout;
+  } frame;
+  SetLayoutReader(&recording);
+  frame.ReadLayout("layouts/a.fmx");
+  SetLayoutReader(nullptr);
+  EXPECT_THROW(frame.ReadLayout("layouts/b.fmx"), EFmxError);
+  InstallLayoutReader();
+  EXPECT_EQ(recording.read, std::vector<std::string>{"layouts/a.fmx"});
 }
 
 TEST(LayoutReader, MissingResourceIsAReadErrorNamingIt) {
