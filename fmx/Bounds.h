@@ -26,10 +26,14 @@ class TPosition {
   void SetPoint(const TPointF& p) { Set(p.X, p.Y); }
   void Set(float x, float y) {
     if (x == x_ && y == y_) return;
+    if (OnChanging) OnChanging();
     x_ = x;
     y_ = y;
     if (OnChange) OnChange();
   }
+  // Before and after a change (a control repaints its old place, then its
+  // new one).
+  std::function<void()> OnChanging;
   std::function<void()> OnChange;
 
  private:

@@ -21,11 +21,15 @@ TRectF Spanning(TPointF a, TPointF b) {
 }  // namespace
 
 TControl::TControl(TComponent* owner) : TFmxObject(owner) {
+  position_.OnChanging = [this] {
+    if (align_ == TAlignLayout::None) Repaint();
+  };
   position_.OnChange = [this] {
     if (align_ != TAlignLayout::None) return;  // aligned controls are placed by the parent
     PlaceChanged();
     Repaint();
   };
+  scale_.OnChanging = [this] { Repaint(); };
   scale_.OnChange = [this] {
     PlaceChanged();
     Repaint();
@@ -56,10 +60,12 @@ void TControl::SetBounds(float x, float y, float w, float h) {
   bool resized = w != width_ || h != height_;
   if (!moved && !resized) return;
   Repaint();
-  // Set the position without the change hook: one repaint covers both.
-  auto hook = std::move(position_.OnChange);
+  // Set the position without the change hooks: the repaints here cover it.
+  auto changing = std::move(position_.OnChanging);
+  auto changed = std::move(position_.OnChange);
   position_.Set(x, y);
-  position_.OnChange = std::move(hook);
+  position_.OnChanging = std::move(changing);
+  position_.OnChange = std::move(changed);
   width_ = w;
   height_ = h;
   PlaceChanged();

@@ -618,5 +618,35 @@ TEST(ShapeRepaintTest, EveryVisibleChangeAsksForARepaint) {
   }
 }
 
+// A control that moves or scales leaves its old place to be painted over as
+// well as its new one, however it is moved.
+TEST(ShapeRepaintTest, AMoveRepaintsTheOldPlaceAndTheNewOne) {
+  TForm form(nullptr);
+  form.SetClientSize(300, 300);
+  auto* rect = new TRectangle(&form);
+  rect->SetParent(&form);
+  rect->SetBounds(10, 10, 50, 50);
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"bounds", [&] { rect->SetBounds(200, 200, 50, 50); }},
+      {"position", [&] { rect->Position().SetPoint({200, 200}); }},
+      {"position x", [&] { rect->Position().SetX(200); }},
+      {"scale", [&] { rect->Scale().SetPoint({0.5f, 0.5f}); }},
+  };
+  for (const auto& [how, move] : moves) {
+    rect->SetBounds(10, 10, 50, 50);
+    rect->Scale().SetPoint({1, 1});
+    const TRectF before = rect->AbsoluteRect();
+    form.TakeInvalidatedArea();
+    move();
+    const TRectF asked = form.TakeInvalidatedArea();
+    const TRectF after = rect->AbsoluteRect();
+    for (const TRectF& place : {before, after})
+      EXPECT_TRUE(asked.Left <= place.Left && asked.Top <= place.Top && asked.Right >= place.Right &&
+                  asked.Bottom >= place.Bottom)
+          << how << ": asked (" << asked.Left << ", " << asked.Top << ")-(" << asked.Right << ", "
+          << asked.Bottom << ")";
+  }
+}
+
 }  // namespace
 }  // namespace fmx
