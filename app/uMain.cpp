@@ -51,7 +51,10 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
   PublishMethod("btn5Click", &TfrmMain::btn5Click);
 
   ReadLayout("layouts/uMain.fmx");
-  SetIcon("icons/app/velmora-256.png");
+  // Task bars and window switchers draw the window's icon at 64 pixels or
+  // less (the desktop entry's icons serve the larger views); a larger one
+  // only costs start-up time, decoded and sent to the window system.
+  SetIcon("icons/app/velmora-64.png");
 }
 
 void TfrmMain::btn1Click(TObject* /*Sender*/) {
