@@ -105,10 +105,10 @@ class TReadSession {
   void ApplyProperties(TComponent& target, const TClassInfo& info, const TStoredObject& node) {
     for (const TStoredProperty& p : node.Properties) {
       ctx_.SetProperty(p.Name, p.Line, p.Column);
-      const TPropertySetter setter = info.FindProperty(p.Name);
+      const std::shared_ptr<const TPropertySetter> setter = info.FindProperty(p.Name);
       if (!setter) ctx_.Fail("unknown property '" + p.Name + "' of " + node.ClassName);
       Located(
-          p.Line, p.Column, [&] { setter(target, p.Value, ctx_); },
+          p.Line, p.Column, [&] { (*setter)(target, p.Value, ctx_); },
           [&](const char* what) { return p.Name + ": " + what; });
     }
   }

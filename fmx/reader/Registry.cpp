@@ -6,16 +6,39 @@
 
 namespace fmx {
 
-TPropertySetter TClassInfo::FindProperty(const std::string& name) const {
+namespace {
+
+unsigned long& Generation() {
+  static unsigned long generation = 1;
+  return generation;
+}
+
+}  // namespace
+
+void TClassInfo::Changed() {
+  ++Generation();
+}
+
+std::shared_ptr<const TPropertySetter> TClassInfo::FindProperty(const std::string& name) const {
+  if (foundIn_ != Generation()) {
+    found_.clear();
+    foundIn_ = Generation();
+  }
+  if (auto it = found_.find(name); it != found_.end()) return it->second;
+  // Only names that exist are kept: unknown ones are read errors, and a
+  // layout must not grow the registry.
   for (const TClassInfo* c = this; c; c = c->Parent) {
     auto it = c->properties_.find(name);
-    if (it != c->properties_.end()) return it->second;
+    if (it != c->properties_.end())
+      return found_[name] = std::make_shared<const TPropertySetter>(it->second);
   }
-  if (!Properties || !Properties->Find(name)) return {};
-  return [table = Properties, name](TComponent& target, const TValue& value, TReaderContext&) {
+  if (!Properties || !Properties->Find(name)) return nullptr;
+  TPropertySetter set = [table = Properties, name](TComponent& target, const TValue& value,
+                                                   TReaderContext&) {
     const std::optional<TPropertyRef> property = table->Resolve(target, name);
     property->Set(ReadPropertyValue(*property->Info, value));
   };
+  return found_[name] = std::make_shared<const TPropertySetter>(std::move(set));
 }
 
 bool TClassInfo::InheritsFrom(const std::string& className) const {
@@ -26,6 +49,7 @@ bool TClassInfo::InheritsFrom(const std::string& className) const {
 
 TClassInfo& TClassInfo::Ignore(const std::string& name) {
   properties_[name] = [](TComponent&, const TValue&, TReaderContext&) {};
+  Changed();
   return *this;
 }
 
@@ -54,6 +78,7 @@ TClassInfo& TClassRegistry::Add(const std::string& name, const std::string& pare
     slot->Name = name;
   }
   if (base) slot->Parent = base;
+  TClassInfo::Changed();
   return *slot;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "fmx/Component.h"
@@ -43,9 +44,8 @@ class TClassInfo {
   // the class declares none of its own).
   const TPropertyTable* Properties = nullptr;
 
-  // The setter of `name`, or an empty one when the class has no such
-  // property.
-  TPropertySetter FindProperty(const std::string& name) const;
+  // The setter of `name`, or null when the class has no such property.
+  std::shared_ptr<const TPropertySetter> FindProperty(const std::string& name) const;
   bool InheritsFrom(const std::string& className) const;
 
   // Registers a stored-layout-only property with a setter typed on the class.
@@ -55,6 +55,7 @@ class TClassInfo {
     properties_[name] = [setter](TComponent& c, const TValue& v, TReaderContext& ctx) {
       setter(static_cast<T&>(c), v, ctx);
     };
+    Changed();
     return *this;
   }
   // Shorthand for setters that need no context.
@@ -63,13 +64,23 @@ class TClassInfo {
     properties_[name] = [setter](TComponent& c, const TValue& v, TReaderContext&) {
       setter(static_cast<T&>(c), v);
     };
+    Changed();
     return *this;
   }
   // A property accepted and ignored (design-time settings).
   TClassInfo& Ignore(const std::string& name);
 
  private:
+  friend class TClassRegistry;
+  // Registrations may extend a base class later; what derived classes found
+  // before is looked up afresh then.
+  static void Changed();
+
   std::map<std::string, TPropertySetter> properties_;
+  // Setters found so far (published ones resolved once), with the
+  // registrations' generation they were found in.
+  mutable std::unordered_map<std::string, std::shared_ptr<const TPropertySetter>> found_;
+  mutable unsigned long foundIn_ = 0;
 };
 
 class TClassRegistry {

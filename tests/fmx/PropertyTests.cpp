@@ -81,16 +81,16 @@ TEST(PropertyTables, WhatALayoutSetsAnAnimationReadsUnderTheSameName) {
     int checked = 0;
     for (const auto& [property, p] : info->Properties->All()) {
       SCOPED_TRACE(property);
-      const TPropertySetter set = info->FindProperty(property);
-      ASSERT_TRUE(set);
+      const auto set = info->FindProperty(property);
+      ASSERT_NE(set, nullptr);
       if (p->Type == TPropertyType::Float) {
         // Within every property's range (a grip is at least a pixel).
         const float value = property == "GripSize" ? 3.0f : 0.5f;
-        set(*object, Number(value), ctx);
+        (*set)(*object, Number(value), ctx);
         EXPECT_EQ(GetFloatProperty(*object, property), value);
         ++checked;
       } else if (p->Type == TPropertyType::Color) {
-        set(*object, Colour(0xFF123456), ctx);
+        (*set)(*object, Colour(0xFF123456), ctx);
         EXPECT_EQ(GetColorProperty(*object, property), 0xFF123456u);
         ++checked;
       }
