@@ -264,7 +264,7 @@ TRectF TControl::PaintReach() const {
   TRectF local = LocalRect();
   float extent = 0;
   for (TFmxObject* child : Children()) {
-    if (auto* effect = dynamic_cast<TEffect*>(child)) {
+    if (auto* effect = child->AsEffect()) {
       if (effect->Enabled()) extent = std::max(extent, effect->Extent());
     } else if (!clipChildren_) {
       if (auto* control = child->AsControl(); control && control->visible_)
@@ -285,7 +285,7 @@ void TControl::PaintTo(TCanvas& canvas) {
   canvas.Scale(scale_.X(), scale_.Y());
   int pushed = 0;
   for (TFmxObject* child : Children()) {
-    if (auto* effect = dynamic_cast<TEffect*>(child); effect && effect->Enabled()) {
+    if (auto* effect = child->AsEffect(); effect && effect->Enabled()) {
       canvas.PushEffect(effect->Spec(), LocalRect());
       ++pushed;
     }

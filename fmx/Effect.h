@@ -18,6 +18,7 @@ class TEffect : public TFmxObject {
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
   explicit TEffect(TComponent* owner = nullptr);
+  TEffect* AsEffect() override { return this; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool e);

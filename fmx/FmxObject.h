@@ -13,6 +13,7 @@
 namespace fmx {
 
 class TControl;
+class TEffect;
 
 class TFmxObject : public TComponent {
  public:
@@ -25,9 +26,11 @@ class TFmxObject : public TComponent {
   TFmxObject* Parent() const { return parent_; }
   void SetParent(TFmxObject* parent);
   const std::vector<TFmxObject*>& Children() const { return children_; }
-  // This object as a control, or null. Dispatch and painting ask it of
-  // every object they pass; a dynamic_cast that fails compares type names.
+  // This object as a control or an effect, or null. Dispatch and painting
+  // ask it of every object they pass; a dynamic_cast that fails compares
+  // type names.
   virtual TControl* AsControl() { return nullptr; }
+  virtual TEffect* AsEffect() { return nullptr; }
   int ChildrenCount() const { return static_cast<int>(children_.size()); }
   TFmxObject* Child(int index) const { return children_.at(static_cast<size_t>(index)); }
   int Index() const;  // position among the parent's children, -1 without parent

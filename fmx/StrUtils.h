@@ -11,6 +11,13 @@ namespace fmx {
 // Without leading and trailing blanks and control characters (every byte of
 // code 32 or below; UTF-8 continuation bytes are all above that, so no
 // character is cut apart).
+// Without the leading and trailing blanks and control characters, in place.
+inline std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  return text;
+}
+
 inline std::string Trim(std::string_view text) {
   size_t begin = 0;
   size_t end = text.size();

@@ -31,12 +31,6 @@ std::string RoleTag(const TFmxObject& object) {
   return RoleTagOf(object.StyleName());
 }
 
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
-  return text;
-}
-
 // RoleTag(object) == RoleTagOf(tag), without building either text: the menu
 // timer asks it ten times a second while the menus are open.
 bool HasRoleTag(const TFmxObject& object, std::string_view tag) {

@@ -17,6 +17,7 @@
 #include "fmx/Brush.h"
 #include "fmx/Event.h"
 #include "fmx/Form.h"
+#include "fmx/StrUtils.h"
 #include "fmx/Timer.h"
 #include "fmx/Types.h"
 #include "fmx/shapes/GlowEffect.h"
@@ -72,10 +73,12 @@ bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& o
   for (int i = 0; i < count; ++i) {
     if (stop()) return false;
     // The list may have shrunk during a visit.
-    auto* panel = i < frame.ComponentCount()
-                      ? dynamic_cast<fmx::TRectangle*>(frame.Components()[static_cast<size_t>(i)])
-                      : nullptr;
-    if (!panel || RoleTagOf(panel->TagString) != name) continue;
+    if (i >= frame.ComponentCount()) continue;
+    fmx::TComponent* component = frame.Components()[static_cast<size_t>(i)];
+    // The tag first: a few byte compares, where the class test is a cast.
+    if (!fmx::SameText(fmx::TrimmedView(component->TagString), name)) continue;
+    auto* panel = dynamic_cast<fmx::TRectangle*>(component);
+    if (!panel) continue;
     if (!visit(*panel)) return false;
   }
   return true;
