@@ -212,6 +212,12 @@ void TAnimation::ApplyTrigger(TControl& instance, const std::string& property) {
 }
 
 void TAnimation::ApplyTriggerAtOnce(TControl& instance) {
+  if (!triggerInverse_.empty() && TriggerMatches(triggerInverse_, instance)) {
+    // Already on its way back (the control brought its triggers in line
+    // while styling): it is there at once, not after a fade from the far end.
+    if (running_ && inverse_) Stop();
+    return;
+  }
   if (trigger_.empty() || !TriggerMatches(trigger_, instance)) return;
   if (running_) {
     running_ = false;

@@ -69,7 +69,8 @@ class TAnimation : public TFmxObject {
 
   void ApplyTrigger(TControl& instance, const std::string& property) override;
   // A fresh look takes the state its control is in without animating: an
-  // animation whose Trigger matches jumps to its end.
+  // animation whose Trigger matches jumps to its end, one already running
+  // back because its TriggerInverse matches is finished at once.
   void ApplyTriggerAtOnce(TControl& instance);
 
   // Advances every running animation by one frame (the ticker calls it; tests

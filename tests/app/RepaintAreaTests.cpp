@@ -27,8 +27,6 @@ class RepaintArea : public MainFormTest {
   void SetUp() override {
     MainFormTest::SetUp();
     form->EnsureStyled();  // as after the first paint: the background is the first child
-    // The animations the first styling starts (the switches' looks) run out.
-    for (int i = 0; i < 10; ++i) Tick();
   }
 };
 

@@ -181,6 +181,23 @@ TEST_F(StdCtrlsTest, SwitchSwitchesOnClickAndSlidesItsThumb) {
   EXPECT_EQ(switched.calls, 2);
 }
 
+// A fresh look shows the control's state at once: nothing animates after
+// styling, whichever state the control is in.
+TEST_F(StdCtrlsTest, AFreshLookShowsTheStateWithoutAnimating) {
+  for (bool checked : {false, true}) {
+    auto* sw = Add<TSwitch>(10, 10);
+    auto* box = Add<TCheckBox>(10, 60);
+    sw->SetIsChecked(checked);
+    box->SetIsChecked(checked);
+    form->EnsureStyled();
+    const long long before = form->InvalidateCount();
+    test::Timers().Advance(500);
+    EXPECT_EQ(form->InvalidateCount(), before) << "checked " << checked;
+    delete sw;
+    delete box;
+  }
+}
+
 TEST_F(StdCtrlsTest, SwitchDragKeepsTheNearerSide) {
   struct TCase {
     bool startChecked;
