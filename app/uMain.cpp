@@ -14,33 +14,9 @@ using namespace fmx;
 TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner) {
-  PublishField("stylbk1", stylbk1);
-  PublishField("btn1", btn1);
-  PublishField("chk1", chk1);
-  PublishField("RadioButton1", RadioButton1);
-  PublishField("pnl1", pnl1);
-  PublishField("swtch1", swtch1);
-  PublishField("Expander1", Expander1);
-  PublishField("chk2", chk2);
-  PublishField("RadioButton2", RadioButton2);
-  PublishField("ScrollBar1", ScrollBar1);
-  PublishField("pb1", pb1);
-  PublishField("pnl2", pnl2);
-  PublishField("CalloutPanel1", CalloutPanel1);
-  PublishField("trckbr1", trckbr1);
-  PublishField("swtch2", swtch2);
-  PublishField("od1", od1);
-  PublishField("lb1", lb1);
-  PublishField("slctn1", slctn1);
-  PublishField("lay1", lay1);
-  PublishField("btn2", btn2);
-  PublishField("btn3", btn3);
-  PublishField("rect1", rect1);
-  PublishField("fraTitleBar", fraTitleBar);
-  PublishField("lbl1", lbl1);
-  PublishField("img1", img1);
-  PublishField("btn4", btn4);
-  PublishField("btn5", btn5);
+#define VELMORA_MAINFORM_PUBLISH(type, name) PublishField(#name, name);
+  VELMORA_MAINFORM_FIELDS(VELMORA_MAINFORM_PUBLISH)
+#undef VELMORA_MAINFORM_PUBLISH
 
   PublishMethod("btn1Click", &TfrmMain::btn1Click);
   PublishMethod("frtlbr1lblFileOpenClick", &TfrmMain::frtlbr1lblFileOpenClick);

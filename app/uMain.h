@@ -24,37 +24,45 @@
 #include "fmx/styles/StyleBook.h"
 #include "titlebar/uTitleBar.h"
 
+// The window's published fields, each as (type, field): the members below
+// are declared and the fields the stored layout fills are published from
+// this one list.
+#define VELMORA_MAINFORM_FIELDS(X)      \
+  X(fmx::TStyleBook, stylbk1)           \
+  X(fmx::TButton, btn1)                 \
+  X(fmx::TCheckBox, chk1)               \
+  X(fmx::TRadioButton, RadioButton1)    \
+  X(fmx::TPanel, pnl1)                  \
+  X(fmx::TSwitch, swtch1)               \
+  X(fmx::TExpander, Expander1)          \
+  X(fmx::TCheckBox, chk2)               \
+  X(fmx::TRadioButton, RadioButton2)    \
+  X(fmx::TScrollBar, ScrollBar1)        \
+  X(fmx::TProgressBar, pb1)             \
+  X(fmx::TPanel, pnl2)                  \
+  X(fmx::TCalloutPanel, CalloutPanel1)  \
+  X(fmx::TTrackBar, trckbr1)            \
+  X(fmx::TSwitch, swtch2)               \
+  X(fmx::TOpenDialog, od1)              \
+  X(fmx::TListBox, lb1)                 \
+  X(fmx::TSelection, slctn1)            \
+  X(fmx::TLayout, lay1)                 \
+  X(fmx::TButton, btn2)                 \
+  X(fmx::TButton, btn3)                 \
+  X(fmx::TRectangle, rect1)             \
+  X(TfraTitleBar, fraTitleBar)          \
+  X(fmx::TLabel, lbl1)                  \
+  X(fmx::TImage, img1)                  \
+  X(fmx::TButton, btn4)                 \
+  X(fmx::TButton, btn5)
+
 class TfrmMain : public fmx::TForm {
  public:
   explicit TfrmMain(fmx::TComponent* Owner);
 
-  fmx::TStyleBook* stylbk1 = nullptr;
-  fmx::TButton* btn1 = nullptr;
-  fmx::TCheckBox* chk1 = nullptr;
-  fmx::TRadioButton* RadioButton1 = nullptr;
-  fmx::TPanel* pnl1 = nullptr;
-  fmx::TSwitch* swtch1 = nullptr;
-  fmx::TExpander* Expander1 = nullptr;
-  fmx::TCheckBox* chk2 = nullptr;
-  fmx::TRadioButton* RadioButton2 = nullptr;
-  fmx::TScrollBar* ScrollBar1 = nullptr;
-  fmx::TProgressBar* pb1 = nullptr;
-  fmx::TPanel* pnl2 = nullptr;
-  fmx::TCalloutPanel* CalloutPanel1 = nullptr;
-  fmx::TTrackBar* trckbr1 = nullptr;
-  fmx::TSwitch* swtch2 = nullptr;
-  fmx::TOpenDialog* od1 = nullptr;
-  fmx::TListBox* lb1 = nullptr;
-  fmx::TSelection* slctn1 = nullptr;
-  fmx::TLayout* lay1 = nullptr;
-  fmx::TButton* btn2 = nullptr;
-  fmx::TButton* btn3 = nullptr;
-  fmx::TRectangle* rect1 = nullptr;
-  TfraTitleBar* fraTitleBar = nullptr;
-  fmx::TLabel* lbl1 = nullptr;
-  fmx::TImage* img1 = nullptr;
-  fmx::TButton* btn4 = nullptr;
-  fmx::TButton* btn5 = nullptr;
+#define VELMORA_MAINFORM_DECLARE(type, name) type* name = nullptr;
+  VELMORA_MAINFORM_FIELDS(VELMORA_MAINFORM_DECLARE)
+#undef VELMORA_MAINFORM_DECLARE
 
   void btn1Click(fmx::TObject* Sender);
   void frtlbr1lblFileOpenClick(fmx::TObject* Sender);

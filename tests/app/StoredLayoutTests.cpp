@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,13 @@ class StoredLayout : public MainFormTest {
 };
 
 TEST_F(StoredLayout, MainFormAsRead) {
+  // The rows are the window's declared fields, no more and no fewer.
+  std::set<std::string> declared, rows;
+#define VELMORA_FIELD_NAME(type, name) declared.insert(#name);
+  VELMORA_MAINFORM_FIELDS(VELMORA_FIELD_NAME)
+#undef VELMORA_FIELD_NAME
+  for (const TRow& row : kMainForm) rows.insert(row.name);
+  EXPECT_EQ(rows, declared);
   ExpectRows(*form, kMainForm);
   ExpectStacking(*form->lay1, kMainForm);
 }
