@@ -85,13 +85,18 @@ std::string DenseName(const std::string& path) {
 }
 
 // A resource picture's double-density variant, when there is one of exactly
-// twice its size.
-void LoadDenseVariant(platform::TImageData& data, const std::string& resourcePath) {
+// twice `size`; null otherwise, or when it is not a picture within the limits.
+std::shared_ptr<const platform::TImageData> DenseVariant(const std::string& resourcePath,
+                                                         QSize size) {
   const std::string name = DenseName(resourcePath);
-  if (!platform::ResourceExists(name)) return;
-  std::shared_ptr<platform::TImageData> dense =
-      DecodeLater(Bytes(platform::ReadResource(name)), "from resource " + name);
-  if (dense && dense->Size() == data.Size() * 2) data.SetDense(std::move(dense));
+  if (!platform::ResourceExists(name)) return nullptr;
+  try {
+    std::shared_ptr<platform::TImageData> dense =
+        DecodeLater(Bytes(platform::ReadResource(name)), "from resource " + name);
+    if (dense && dense->Size() == size * 2) return dense;
+  } catch (const EFmxError&) {
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -113,6 +118,10 @@ void platform::TImageData::Decode() const {
 }
 
 const QImage& platform::TImageData::Dense() const {
+  if (!denseSource_.empty()) {
+    dense_ = DenseVariant(denseSource_, Size());
+    denseSource_.clear();
+  }
   return dense_ ? dense_->Image() : NullImage();
 }
 
@@ -132,7 +141,7 @@ QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {
   else if (bitmap.data_.use_count() > 1)
     bitmap.data_ = std::make_shared<platform::TImageData>(*bitmap.data_);
   // The dense variant would no longer show the same picture.
-  bitmap.data_->SetDense(nullptr);
+  bitmap.data_->DropDense();
   return bitmap.data_->Image();
 }
 
@@ -204,7 +213,7 @@ void TBitmap::LoadFromResource(const std::string& resourcePath) {
                     ": not a picture in a known format");
   data_ = std::move(data);
   source_ = resourcePath;
-  LoadDenseVariant(*data_, resourcePath);
+  data_->SetDenseSource(resourcePath);
 }
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {

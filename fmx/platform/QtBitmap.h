@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <memory>
+#include <string>
 
 #include "fmx/Bitmap.h"
 
@@ -28,9 +29,15 @@ class TImageData {
   }
   QSize Size() const { return Decoded() ? image_.size() : size_; }
   bool Decoded() const { return encoded_.isEmpty(); }
-  // The same picture at twice the density (for scales above 1), or null.
+  // The same picture at twice the density (for scales above 1), or null:
+  // the resource "name@2x.ext" beside the "name.ext" this picture came
+  // from, looked up when first asked (a window at scale 1 never asks).
   const QImage& Dense() const;
-  void SetDense(std::shared_ptr<const TImageData> dense) { dense_ = std::move(dense); }
+  void SetDenseSource(std::string resourcePath) { denseSource_ = std::move(resourcePath); }
+  void DropDense() {
+    denseSource_.clear();
+    dense_.reset();
+  }
 
  private:
   void Decode() const;
@@ -38,7 +45,8 @@ class TImageData {
   mutable QImage image_;
   mutable QByteArray encoded_;
   QSize size_;
-  std::shared_ptr<const TImageData> dense_;
+  mutable std::string denseSource_;  // not looked up yet
+  mutable std::shared_ptr<const TImageData> dense_;
 };
 
 inline constexpr QImage::Format kBitmapFormat = QImage::Format_ARGB32_Premultiplied;
