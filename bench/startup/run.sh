@@ -140,11 +140,11 @@ for i in $(seq "$CPU_RUNS"); do
     if [ "$fm" = - ]; then
       # No menus: the same window with an empty 100 ms timer, the floor of
       # any program that keeps the menus' 100 ms timer running.
-      line=$(launch "$spec" "--tick-ms 100" --then "$SLEEP_TO_3S; python3 $PROCTREE cpuns \$XWAIT_PID $CPU_SECS")
-      emit "$n" menu_cpu_us "$(kv "$line" cpu_us)"
-      continue
+      args="--tick-ms 100" open=""
+    else
+      args="" open="$(at "$fm") click 1; sleep 0.4; $(at "$(field "$spec" 4)"); sleep 0.4; $(at "$(field "$spec" 5)"); sleep 0.6; "
     fi
-    line=$(launch "$spec" "" --then "$SLEEP_TO_3S; $(at "$fm") click 1; sleep 0.4; $(at "$(field "$spec" 4)"); sleep 0.4; $(at "$(field "$spec" 5)"); sleep 0.6; python3 $PROCTREE cpuns \$XWAIT_PID $CPU_SECS")
+    line=$(launch "$spec" "$args" --then "$SLEEP_TO_3S; ${open}python3 $PROCTREE cpuns \$XWAIT_PID $CPU_SECS")
     emit "$n" menu_cpu_us "$(kv "$line" cpu_us)"
   done
 done
