@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <cstdio>
-
 #include "app/version.h"
 #include "fmx/platform/Platform.h"
 
@@ -18,7 +16,8 @@ const char kUsage[] =
     "  --exit-after-first-frame   exit as soon as the first frame is on the screen\n"
     "                             (for start-up measurements)\n"
     "\n"
-    "The sample styles for the button \"打开新样式\" are in share/velmora/styles.\n";
+    "The sample styles for the button \"打开新样式\" are in share/velmora/styles\n"
+    "(in styles beside velmora.exe on Windows).\n";
 
 }  // namespace
 
@@ -51,8 +50,8 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& args) {
 }
 
 int Answer(const TCommandLine& command) {
-  std::fputs(command.Output.c_str(), stdout);
-  std::fputs(command.Error.c_str(), stderr);
+  if (!command.Output.empty()) fmx::platform::WriteStandardText(command.Output);
+  if (!command.Error.empty()) fmx::platform::WriteStandardText(command.Error, true);
   return command.ExitCode;
 }
 

@@ -5,9 +5,10 @@
 
 namespace velmora {
 
-// The sample style files: share/velmora/styles beside the installed
-// program, or the source tree's samples for a program run from its build
-// tree; empty when neither exists.
+// The sample style files: share/velmora/styles under the prefix the program
+// is installed in, styles beside a program unpacked as one folder (Windows),
+// or the source tree's samples for a program run from its build tree; empty
+// when none exists.
 std::string SampleStylesFolder();
 
 }  // namespace velmora

@@ -166,6 +166,15 @@ class EFileError : public EFmxError {
 // that turns out to be a pipe or a device when it is opened is refused.
 std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
 
+// ---------------------------------------------------------------- the process
+
+// The running program's own file (UTF-8), empty when the system does not say.
+std::string ProgramFile();
+// Writes UTF-8 text to standard output (or standard error). A Windows GUI
+// program has no console of its own: started from one, it writes there, in
+// UTF-16 so that any console code page shows the text.
+void WriteStandardText(const std::string& text, bool toError = false);
+
 // ---------------------------------------------------------------- clipboard
 
 // The system clipboard's text (UTF-8), empty when it holds none. Without a

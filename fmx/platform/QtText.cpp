@@ -276,10 +276,26 @@ void EnsureFonts() {
 
 }  // namespace
 
+const std::string& DefaultFontFamily() {
+#ifdef Q_OS_WIN
+  // Windows' own Simplified Chinese UI families first; WenQuanYi where Wine
+  // finds it among the host's fonts.
+  static const std::string family = [] {
+    for (const char* candidate :
+         {"Microsoft YaHei UI", "Microsoft YaHei", "DengXian", "SimSun", "WenQuanYi Micro Hei"})
+      if (FamilyInstalled(candidate)) return std::string(candidate);
+    return std::string("Microsoft YaHei");
+  }();
+#else
+  static const std::string family = "WenQuanYi Micro Hei";
+#endif
+  return family;
+}
+
 QFont MakeFont(const TFont& font, qreal logicalDpi) {
   std::string family = font.Family;
   if (family.empty() || UsesSymbolGlyphs(family) || !FamilyInstalled(family))
-    family = kDefaultFontFamily;
+    family = DefaultFontFamily();
   QFont f(QString::fromStdString(family));
   float size = std::max(font.Size, 0.5f);
   if (std::fabs(size - std::round(size)) < 0.001f)

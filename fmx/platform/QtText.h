@@ -11,9 +11,12 @@
 
 namespace fmx::platform {
 
-// Used when a font names no family, or one that is not installed: it has
-// Latin and Chinese glyphs, so every caption renders the same everywhere.
-inline constexpr const char* kDefaultFontFamily = "WenQuanYi Micro Hei";
+// Used when a font names no family, or one that is not installed: a family
+// with Latin and Simplified Chinese glyphs, so every caption renders the same
+// everywhere. Chosen on purpose rather than left to the system's fallback,
+// which may draw the captions with Traditional Chinese or Japanese glyph forms
+// (删 as 刪).
+const std::string& DefaultFontFamily();
 
 // The Qt font for a framework font; sizes are pixels on a device of the
 // given logical DPI (fractional sizes need it).

@@ -359,6 +359,14 @@ class X11Server:
     def app_env(self):
         return {"DISPLAY": f":{self.display}", "QT_QPA_PLATFORM": "xcb"}
 
+    # The command that starts the program on this server (a program for
+    # another system runs through its runner, such as Wine).
+    def program_argv(self):
+        return [BINARY]
+
+    def program_file(self):
+        return BINARY
+
     @property
     def env(self):
         """Environment for the tools that talk to the X server."""
@@ -648,7 +656,7 @@ class App:
 
     def __init__(self, server, env, log_path):
         self.server = server
-        self.proc = PROCESSES.start([BINARY], env, log_path)
+        self.proc = PROCESSES.start(server.program_argv(), env, log_path)
         self.window = None
 
     @property
@@ -745,9 +753,9 @@ class Scenario(unittest.TestCase):
     def setUpClass(cls):
         cls.logs = os.path.join(OUT, cls.__name__)
         os.makedirs(cls.logs, exist_ok=True)
-        if not os.access(BINARY, os.X_OK):
-            raise unittest.SkipTest(f"the program is not built: {BINARY}")
         server = cls.server_factory()
+        if not os.access(server.program_file(), os.X_OK):
+            raise unittest.SkipTest(f"the program is not built: {server.program_file()}")
         try:
             server.start(cls.logs)
         except Unavailable as e:

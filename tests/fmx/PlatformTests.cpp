@@ -1,7 +1,11 @@
 // Painting, text, pictures, path data and user files, checked by painting
 // into pictures and probing the pixels that carry the meaning.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 #include <unistd.h>
 
 #include <cstdio>
@@ -491,6 +495,7 @@ TEST_F(UserFileTest, ReadsUpToTheLimitAndNamesWhatStopsIt) {
   }
 }
 
+#ifndef _WIN32
 // Pipes and devices are refused on the opened descriptor, and opening one
 // does not wait for a writer that never comes.
 TEST_F(UserFileTest, PipesAndDevicesAreRefusedWithoutBlocking) {
@@ -507,9 +512,43 @@ TEST_F(UserFileTest, PipesAndDevicesAreRefusedWithoutBlocking) {
     EXPECT_EQ(e.Reason(), "it does not exist");  // for messages that named the file already
   }
 }
+#else
+// Windows' devices answer to reserved names in every folder, and pipes and
+// devices live in the \\.\ namespace: all are refused before anything is
+// opened, so a pipe with a server that never writes does not hold the read.
+TEST_F(UserFileTest, PipesAndDevicesAreRefusedWithoutBlocking) {
+  const std::string pipe = "\\\\.\\pipe\\velmora-test-" + std::to_string(::GetCurrentProcessId());
+  HANDLE server = ::CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 4, 0, 0, 0,
+                                     nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  const std::string inFolder = (dir_ / "nul.style").string();
+  for (const std::string& path : {pipe, std::string("NUL"), std::string("CON"), std::string("COM1"),
+                                  std::string("lpt1.style"), inFolder, std::string("\\\\.\\COM1"),
+                                  std::string("//./pipe/velmora-none")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ErrorOf(path, 100), "Cannot read file " + path + ": it is not a regular file");
+  }
+  ::CloseHandle(server);
+  // Names that only look like devices, and the long-path form of a file.
+  const std::string console = Write("console.style", "FMX_STYLE 2.5");
+  EXPECT_EQ(platform::ReadUserFile(console, 100).size(), 13u);
+  const std::string longForm = "\\\\?\\" + std::filesystem::absolute(console).string();
+  EXPECT_EQ(platform::ReadUserFile(longForm, 100).size(), 13u);
+  try {
+    platform::ReadUserFile((dir_ / "missing.style").string(), 100);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EFileError& e) {
+    EXPECT_EQ(e.Reason(), "it does not exist");  // for messages that named the file already
+  }
+}
+#endif
 
 TEST_F(UserFileTest, UnreadableFileIsReported) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps no permission bits: a file without rights needs an access list";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+#endif
   std::string file = Write("locked", "x");
   std::filesystem::permissions(file, std::filesystem::perms::none);
   EXPECT_NE(ErrorOf(file, 100).find("permission denied"), std::string::npos);

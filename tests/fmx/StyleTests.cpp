@@ -581,11 +581,17 @@ TEST_F(StyleFileTest, BadFilesRaiseTheLoadErrorAndChangeNothing) {
   files.push_back(dir_ / "huge.style");  // sparse: takes no disk space
   { std::ofstream(files.back()) << ""; }
   fs::resize_file(files.back(), 300u << 20);
+#ifdef _WIN32
+  // Windows' devices, which answer to these names in every folder.
+  for (const char* device : {"NUL", "CON", "COM1"}) files.push_back(device);
+  files.push_back(dir_ / "con.style");
+#else
   if (::geteuid() != 0) {
     files.push_back(dir_ / "unreadable.style");
     WriteText(files.back(), goodFile);
     fs::permissions(files.back(), fs::perms::none);
   }
+#endif
 
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());

@@ -1,0 +1,20 @@
+// The running program, on POSIX systems.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "fmx/platform/Platform.h"
+
+namespace fmx::platform {
+
+std::string ProgramFile() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : program.string();
+}
+
+void WriteStandardText(const std::string& text, bool toError) {
+  std::fputs(text.c_str(), toError ? stderr : stdout);
+}
+
+}  // namespace fmx::platform
