@@ -20,6 +20,9 @@ from window import (CLOSE_GLYPH, DARK_BACKGROUND, FILE_PANEL_PROBE, MAX_GLYPH, M
                     is_red)
 
 WINDOWS_BUILD = os.environ.get("VELMORA_WINDOWS_BUILD", "")
+# No Mono or Gecko prompts; and no menu entries, icons or file types written
+# into this machine's desktop for what gets installed in the prefix.
+WINE_DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
 
 
 def windows_path(path):
@@ -52,12 +55,12 @@ class WineServer(X11Server):
 
     def wine_env(self):
         env = self.env
-        env.update({"WINEPREFIX": self.prefix, "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="})
+        env.update({"WINEPREFIX": self.prefix, "WINEDEBUG": "-all", "WINEDLLOVERRIDES": WINE_DLL_OVERRIDES})
         return env
 
     def app_env(self):
         env = {"DISPLAY": f":{self.display}", "WINEPREFIX": self.prefix, "WINEDEBUG": "-all",
-               "WINEDLLOVERRIDES": "mscoree,mshtml="}
+               "WINEDLLOVERRIDES": WINE_DLL_OVERRIDES}
         return env
 
     def program_argv(self):

@@ -65,6 +65,9 @@ set(CPACK_PACKAGE_EXECUTABLES velmora Velmora)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME Velmora)
 set(CPACK_NSIS_DISPLAY_NAME Velmora)
+# A 64-bit installer for a 64-bit program: it writes the 64-bit registry
+# view and Program Files, and runs where no 32-bit layer is installed.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MUI_ICON "${VELMORA_ICO}")
 set(CPACK_NSIS_MUI_UNIICON "${VELMORA_ICO}")

@@ -16,7 +16,9 @@ root=$PWD
 build=$root/build/windows
 log() { printf '[windows-test %s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 
-export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompts; no menu entries, icons or file types written into
+# this machine's desktop for what gets installed in the prefix.
+export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() { wineserver -k >/dev/null 2>&1 || true; }
 trap cleanup EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
