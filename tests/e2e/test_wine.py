@@ -70,13 +70,11 @@ class WineServer(X11Server):
         return self.exe
 
     def windows_of(self, pid, visible=True):
-        # Wine names the unix process of the program in _NET_WM_PID; its
-        # windows also carry the program's file name as their class.
-        found = super().windows_of(pid, visible)
-        if found:
-            return found
+        # The program's windows belong to a process Wine starts, not to the
+        # `wine` command the harness started; they carry the program's file
+        # name as their class (one program runs at a time here).
         args = ["search", "--onlyvisible"] if visible else ["search"]
-        out = run(["xdotool", *args, "--classname", "velmora.exe"], self.env, check=False)
+        out = run(["xdotool", *args, "--classname", os.path.basename(self.exe)], self.env, check=False)
         return [int(w) for w in out.split()]
 
 
