@@ -554,14 +554,28 @@ TEST_F(UserFileTest, UnreadableFileIsReported) {
   EXPECT_NE(ErrorOf(file, 100).find("permission denied"), std::string::npos);
 }
 
+// The running program's own file, named in UTF-8 whatever the system's
+// code page.
+TEST(ProcessTest, ProgramFileIsThisTestProgram) {
+  const std::string program = platform::ProgramFile();
+  const std::filesystem::path path(std::u8string(program.begin(), program.end()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(path)) << program;
+  EXPECT_EQ(path.stem().string(), "fmx_tests") << program;
+}
+
 // ---------------------------------------------------------------- dialogs
 
 TEST(FileDialogTest, FilterPairsAndMissingFolders) {
   EXPECT_EQ(platform::FileDialogFilter("Style Files|*.style"), "Style Files (*.style)");
   EXPECT_EQ(platform::FileDialogFilter("Styles|*.style|Pictures|*.png;*.jpg"),
             "Styles (*.style);;Pictures (*.png *.jpg)");
+#ifdef _WIN32
+  const char* home = std::getenv("USERPROFILE");  // where Windows keeps the user's files
+#else
   const char* home = std::getenv("HOME");
+#endif
   ASSERT_NE(home, nullptr);
+  if (std::filesystem::is_directory("C:\\styles\\Fmx")) GTEST_SKIP() << "C:\\styles\\Fmx exists here";
   EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder("C:\\styles\\Fmx")),
             std::filesystem::path(home));
   auto temp = std::filesystem::temp_directory_path();
