@@ -39,8 +39,9 @@ execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libwinpthread-1
 get_filename_component(cxx_runtime_dir "${cxx_runtime}" DIRECTORY)
 get_filename_component(thread_runtime_dir "${thread_runtime}" DIRECTORY)
 set(VELMORA_DLL_DIRS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" "${cxx_runtime_dir}" "${thread_runtime_dir}")
-# The platform plugin and the widget style of the dialogs' Qt parts.
-set(VELMORA_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+# The platform plugin only: the file dialog is Windows' own, and Qt's widget
+# style plugins would share the folder "styles" with the sample styles.
+set(VELMORA_PLUGINS platforms/qwindows.dll)
 set(VELMORA_SYSTEM_DLL_DIR "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows")
 install(CODE "
   set(VELMORA_OBJDUMP \"${CMAKE_OBJDUMP}\")
