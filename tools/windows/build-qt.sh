@@ -3,7 +3,7 @@
 # qt6-base source, the same version as the host's Qt, and installs it into a
 # cache outside the tree. A later run finds the installed Qt and does nothing.
 #
-#   bash tools/windows/build-qt.sh          # prints the prefix on its last line
+#   bash tools/windows/build-qt.sh          # prints the prefix (progress on stderr)
 #   VELMORA_CACHE=/some/dir JOBS=4 bash tools/windows/build-qt.sh
 #
 # Only what Velmora uses is built: Core, Gui, Widgets, Test, the windows and
@@ -16,7 +16,8 @@ cache=${VELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora}
 jobs=${JOBS:-2}
 prefix=$cache/qt6-mingw64
 stamp=$prefix/.complete
-log() { printf '[build-qt %s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
+# What it does goes to standard error; standard output carries the prefix alone.
+log() { printf '[build-qt %s] %s\n' "$(date -u +%H:%M:%S)" "$*" >&2; }
 
 if [ -f "$stamp" ]; then
   log "Qt for Windows already in $prefix ($(cat "$stamp"))"
@@ -24,8 +25,19 @@ if [ -f "$stamp" ]; then
   exit 0
 fi
 
-started=$(date +%s)
 mkdir -p "$cache"
+# One build at a time: a second run waits for the first and then finds its Qt.
+exec 9>"$cache/build-qt.lock"
+if ! flock -n 9; then
+  log "another build of Qt for Windows is running; waiting for it"
+  flock 9
+fi
+if [ -f "$stamp" ]; then
+  log "Qt for Windows already in $prefix ($(cat "$stamp"))"
+  echo "$prefix"
+  exit 0
+fi
+started=$(date +%s)
 
 # --- source: apt-get source through a private apt configuration -------------
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
@@ -49,12 +61,12 @@ EOF
     -o "APT::Sandbox::User=$(id -un)"
   )
   mkdir -p "$aptdir/etc/sources.list.d"
-  apt-get "${apt_opts[@]}" update -qq
+  apt-get "${apt_opts[@]}" update -qq >&2
   want=qt6-base
   if [ -n "$host_version" ] && apt-cache "${apt_opts[@]}" showsrc qt6-base | grep -qx "Version: $host_version"; then
     want="qt6-base=$host_version"
   fi
-  (cd "$src_root" && apt-get "${apt_opts[@]}" source -qq "$want")
+  (cd "$src_root" && apt-get "${apt_opts[@]}" source -qq "$want") >&2
 fi
 src=$(ls -d "$src_root"/*/ | head -n1)
 src=${src%/}
@@ -92,7 +104,17 @@ cmake -S "$src" -B "$build" -G Ninja \
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
   > "$build/configure.log" 2>&1 || { tail -n 60 "$build/configure.log" >&2; exit 1; }
 log "configured; building with $jobs jobs (log: $build/build.log)"
+# A line of progress a minute from the build's log.
+(
+  while sleep 60; do
+    step=$(grep -o '^\[[0-9]*/[0-9]*\]' "$build/build.log" 2>/dev/null | tail -n 1)
+    [ -n "$step" ] && log "building: step ${step//[\[\]]/}"
+  done
+) &
+progress=$!
+trap 'kill $progress 2>/dev/null || true' EXIT
 cmake --build "$build" --parallel "$jobs" > "$build/build.log" 2>&1 || { tail -n 60 "$build/build.log" >&2; exit 1; }
+kill $progress 2>/dev/null || true
 log "installing"
 cmake --install "$build" > "$build/install.log" 2>&1 || { tail -n 40 "$build/install.log" >&2; exit 1; }
 

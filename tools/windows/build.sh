@@ -16,7 +16,7 @@ started=$(date +%s)
 log() { printf '[windows %s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 
 [ "${VELMORA_SKIP_DEPS:-}" = 1 ] || bash tools/windows/install-deps.sh
-qt=$(bash tools/windows/build-qt.sh | tail -n 1)
+qt=$(bash tools/windows/build-qt.sh)
 build=build/windows
 jobs=${JOBS:-2}
 

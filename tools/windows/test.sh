@@ -29,7 +29,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 # ---------------------------------------------------------------- the suites
-qt=$(bash tools/windows/build-qt.sh | tail -n 1)
+qt=$(bash tools/windows/build-qt.sh)
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 # Qt's offscreen platform reads its fonts from one folder: the families the
