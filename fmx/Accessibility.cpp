@@ -83,7 +83,7 @@ void AppendExposed(const std::vector<TControl*>& candidates, std::vector<TContro
 TAccessibleInfo AccessibleInfo(const TFmxObject& node) {
   TAccessibleInfo info;
   if (auto* form = dynamic_cast<const TCustomForm*>(&node)) {
-    info.Role = TAccessibleRole::Window;
+    info.Role = form->AccessibleRole();
     info.Name = form->Caption();
     info.State.Invisible = !const_cast<TCustomForm*>(form)->Visible();
     return info;

@@ -32,6 +32,7 @@ class TFmxObject;
 enum class TAccessibleRole {
   None,  // not exposed; its children take its place
   Window,
+  Alert,  // a window whose message screen readers read out when it shows
   Pane,
   Grouping,
   MenuBar,

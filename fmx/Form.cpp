@@ -121,6 +121,14 @@ void TCustomForm::Hide() { window_->Hide(); }
 
 bool TCustomForm::Visible() const { return window_->IsVisible(); }
 
+void TCustomForm::ShowModal() {
+  TCustomForm* owner = Application().MainForm();
+  window_->SetModal(owner && owner != this && owner->Visible() ? &owner->Window() : nullptr);
+  Show();
+  TWeak<TCustomForm> self(this);
+  platform::RunModalLoop([&self] { return !self || self->IsClosed(); });
+}
+
 void TCustomForm::Close() {
   if (closed_) return;
   closed_ = true;

@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Control.h"
 #include "fmx/platform/Platform.h"
 
@@ -90,6 +91,10 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void Show();
   void Hide();
   bool Visible() const;
+  // Shows the form as a dialog over the application's main form and handles
+  // events until it is closed; the program's other windows take no input
+  // meanwhile.
+  void ShowModal();
   // Closes the window; closing the main form ends the program.
   void Close();
   bool IsClosed() const { return closed_; }
@@ -169,6 +174,10 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   TRectF TakeInvalidatedArea();
   // Paints the form into a new picture of its client size.
   TBitmap MakeScreenshot();
+
+  // What screen readers take the window for: a window, or an alert that they
+  // read out as soon as it shows.
+  virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Window; }
 
   // ================================================================ events
   TNotifyEvent OnCreate;

@@ -72,6 +72,11 @@ class IFormWindow {
   // the release itself, since the window system keeps it. Returns false
   // where the window system offers no such move.
   virtual bool BeginSystemMove() = 0;
+
+  // Makes the window a dialog of `owner` (none: of the program) before it is
+  // shown: the window system keeps it above its owner, and while it is shown
+  // the program's other windows take no input.
+  virtual void SetModal(IFormWindow* owner) = 0;
 };
 
 // Creates the window of a form: a real window when the platform runs, or a
@@ -121,8 +126,18 @@ class IDialogService {
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;
 };
+// The platform's own: the system's file dialog (the desktop's where it has
+// one, else one in a helper process), and messages in the framework's
+// message box.
 IDialogService& DialogService();
 void SetDialogService(IDialogService* service);  // nullptr restores the platform's
+
+// Shows a message modally in a window the framework draws. The module of
+// the styled controls installs its message box here; until one is
+// installed, messages go to standard error.
+enum class TMessageKind { Information, Error };
+using TMessagePresenter = void (*)(const std::string& text, TMessageKind kind);
+void SetMessagePresenter(TMessagePresenter presenter);
 
 // ---------------------------------------------------------------- application
 
@@ -133,8 +148,11 @@ void InitializePlatform();
 // Runs the event loop until QuitEventLoop; returns its exit code.
 int RunEventLoop();
 void QuitEventLoop(int code = 0);
-// Handles pending events once (tests and modal loops).
+// Handles pending events once (tests).
 void ProcessEvents();
+// Handles events, waiting for them, until `done` holds (modal dialogs); at
+// once without a running platform.
+void RunModalLoop(const std::function<bool()>& done);
 // Ends the process (exit code 0) as soon as the first frame of any window
 // has reached the display server: start-up measurements time exec to that
 // moment from outside.

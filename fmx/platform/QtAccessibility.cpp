@@ -62,6 +62,8 @@ QAccessible::Role QtRole(TAccessibleRole role) {
       return QAccessible::NoRole;
     case TAccessibleRole::Window:
       return QAccessible::Window;
+    case TAccessibleRole::Alert:
+      return QAccessible::AlertMessage;
     case TAccessibleRole::Pane:
       return QAccessible::Pane;
     case TAccessibleRole::Grouping:
@@ -416,7 +418,10 @@ class TWindowInterface final : public QAccessibleObject {
     QWindow* w = Window();
     return w ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
   }
-  QAccessible::Role role() const override { return QAccessible::Window; }
+  QAccessible::Role role() const override {
+    TCustomForm* form = Form();
+    return form ? QtRole(AccessibleInfo(*form).Role) : QAccessible::Window;
+  }
   QAccessible::State state() const override {
     QAccessible::State s;
     QWindow* w = Window();
@@ -589,6 +594,14 @@ void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host) {
 
 void UnregisterAccessibleWindow(QWindow& window) {
   Windows().erase(&window);
+}
+
+void AnnounceShownWindow(QWindow& window) {
+  TCustomForm* form = FormOf(&window);
+  if (!form || form->AccessibleRole() != TAccessibleRole::Alert) return;
+  if (!(eventSink || QAccessible::isActive())) return;
+  QAccessibleEvent e(&window, QAccessible::Alert);
+  Deliver(e);
 }
 
 void SetAccessibilityEventSink(TAccessibilityEventSink sink) {

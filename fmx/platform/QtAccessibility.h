@@ -25,6 +25,10 @@ namespace fmx::platform {
 void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host);
 void UnregisterAccessibleWindow(QWindow& window);
 
+// Tells screen readers that a form's window has been shown; an alert's
+// window is announced, so that its message is read out.
+void AnnounceShownWindow(QWindow& window);
+
 // What a form's window answers for QWindow::accessibleRoot: Qt lists a
 // window under the application only when that returns its interface.
 QAccessibleInterface* AccessibleRootOf(QWindow& window);

@@ -1,14 +1,15 @@
-// The open-file dialog and message boxes on Qt's standard dialogs.
-#include <QApplication>
+// The platform's dialog service: the system's file dialog where there is
+// one, Qt's in a helper process where there is not, and messages in the
+// framework's own message box.
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
 
 #include "fmx/platform/FileDialog.h"
 #include "fmx/platform/Platform.h"
+#include "fmx/platform/QtSystemFileDialog.h"
 
 namespace fmx::platform {
 
@@ -38,44 +39,39 @@ std::string FileDialogFolder(const std::string& initialDir, const std::string& f
 
 namespace {
 
-bool WidgetsAvailable() {
-  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
+TMessagePresenter presenter = nullptr;
 
-QString Title() {
-  QString name = QGuiApplication::applicationDisplayName();
-  return name.isEmpty() ? QStringLiteral("Velmora") : name;
+void Present(const std::string& text, TMessageKind kind) {
+  if (presenter && QCoreApplication::instance()) {
+    presenter(text, kind);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 class TQtDialogService final : public IDialogService {
  public:
   std::string OpenFile(const TOpenFileRequest& request) override {
     InitializePlatform();
-    if (!WidgetsAvailable()) return {};
-    QString chosen = QFileDialog::getOpenFileName(
-        nullptr,
-        QString::fromStdString(request.Title.empty() ? std::string("Open") : request.Title),
-        QString::fromStdString(FileDialogFolder(request.InitialDir, request.FallbackDir)),
-        QString::fromStdString(FileDialogFilter(request.Filter)));
-    return chosen.toStdString();
+    if (std::optional<std::string> chosen = RunSystemFileDialog(request)) return *chosen;
+    const std::string helper = FileDialogHelperProgram();
+    if (helper.empty()) {
+      Fail("the file dialog " + std::string(kFileDialogHelperName) +
+           " is not installed beside the program");
+      return {};
+    }
+    TFileDialogOutcome outcome = RunFileDialogHelper(helper, request);
+    if (outcome.Kind == TFileDialogOutcome::Failed) Fail(outcome.Problem);
+    return outcome.Kind == TFileDialogOutcome::Chosen ? outcome.Path : std::string();
   }
 
-  void ShowMessage(const std::string& text) override {
-    InitializePlatform();
-    if (!WidgetsAvailable()) {
-      std::fprintf(stderr, "%s\n", text.c_str());
-      return;
-    }
-    QMessageBox::information(nullptr, Title(), QString::fromStdString(text));
-  }
+  void ShowMessage(const std::string& text) override { Present(text, TMessageKind::Information); }
+  void ShowError(const std::string& text) override { Present(text, TMessageKind::Error); }
 
-  void ShowError(const std::string& text) override {
-    InitializePlatform();
-    if (!WidgetsAvailable()) {
-      std::fprintf(stderr, "%s\n", text.c_str());
-      return;
-    }
-    QMessageBox::critical(nullptr, Title(), QString::fromStdString(text));
+ private:
+  // A dialog that could not ask counts as cancelled, and the user learns why.
+  void Fail(const std::string& problem) {
+    ShowError("No file was chosen: " + problem + ".");
   }
 };
 
@@ -90,6 +86,10 @@ IDialogService& DialogService() {
 
 void SetDialogService(IDialogService* service) {
   installedDialogs = service;
+}
+
+void SetMessagePresenter(TMessagePresenter p) {
+  presenter = p;
 }
 
 }  // namespace fmx::platform

@@ -1,8 +1,9 @@
 // Starting Qt, the event loop, embedded resources and files the user names.
-#include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <cstdlib>
 
@@ -55,11 +56,13 @@ void InitializePlatform() {
   static char name[] = "velmora";
   static char* argv[] = {name, nullptr};
   // Lives as long as the process: windows and timers may outlive main's
-  // locals, and Qt objects must not outlive the application.
-  static QApplication* application = new QApplication(argc, argv);
-  QFont font = QApplication::font();
+  // locals, and Qt objects must not outlive the application. Everything the
+  // framework shows is drawn on plain windows, so Qt's widgets are never
+  // loaded (the fallback file dialog runs in a process of its own).
+  static QGuiApplication* application = new QGuiApplication(argc, argv);
+  QFont font = QGuiApplication::font();
   font.setFamily(QString::fromStdString(DefaultFontFamily()));
-  QApplication::setFont(font);
+  QGuiApplication::setFont(font);
   (void)application;
 }
 
@@ -83,6 +86,13 @@ void QuitEventLoop(int code) {
     return;
   }
   QCoreApplication::exit(code);
+}
+
+void RunModalLoop(const std::function<bool()>& done) {
+  if (!QCoreApplication::instance()) return;
+  // Objects let go of meanwhile are freed by Qt once the loop that let
+  // them go runs again: the window whose event started this loop may be one.
+  while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void ProcessEvents() {

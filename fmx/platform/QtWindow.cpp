@@ -175,6 +175,24 @@ void PaintFringe(QPainter& painter, QSize client, qreal dpr, const QRect& dirty,
 namespace {
 
 bool exitAfterFirstFrame = false;
+int inputBlocks = 0;
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Runs once the paint that called it has been flushed to the window: the
 // round trip makes sure the server holds the frame before the process ends.
@@ -213,6 +231,10 @@ class TRasterWindow final : public QRasterWindow {
  protected:
   bool event(QEvent* e) override {
     if (!host_) return QRasterWindow::event(e);
+    if (inputBlocks > 0 && IsUserInput(e->type())) {
+      e->ignore();
+      return true;
+    }
     ++depth_;
     bool result = true;
     try {
@@ -499,7 +521,15 @@ class TQtFormWindow final : public IFormWindow {
       window_->setIcon(QIcon(picture));
   }
 
-  void Show() override { window_->show(); }
+  void Show() override {
+    // A dialog opens over the middle of the window it belongs to.
+    if (QWindow* owner = window_->transientParent(); owner && !window_->isVisible() && CanSetPosition()) {
+      const QPoint centre = owner->geometry().center();
+      window_->setPosition(centre.x() - window_->width() / 2, centre.y() - window_->height() / 2);
+    }
+    window_->show();
+    AnnounceShownWindow(*window_);
+  }
   void Hide() override { window_->hide(); }
   bool IsVisible() const override { return window_->isVisible(); }
 
@@ -518,6 +548,12 @@ class TQtFormWindow final : public IFormWindow {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   }
   bool BeginSystemMove() override { return window_->BeginSystemMove(); }
+
+  void SetModal(IFormWindow* owner) override {
+    QWindow* parent = owner ? NativeWindow(*owner) : nullptr;
+    window_->setTransientParent(parent);
+    window_->setModality(Qt::ApplicationModal);
+  }
 
   QWindow* Native() { return window_; }
 
@@ -568,6 +604,7 @@ class THeadlessWindow final : public IFormWindow {
   float DevicePixelRatio() const override { return 1; }
   bool CanSetPosition() const override { return true; }
   bool BeginSystemMove() override { return false; }
+  void SetModal(IFormWindow*) override {}
 
  private:
   std::string caption_;
@@ -601,6 +638,18 @@ int StartDragDistance() {
 }
 
 void ExitAfterFirstFrame() { exitAfterFirstFrame = true; }
+
+QWindow* DialogParentWindow() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+  QWindow* focused = QGuiApplication::focusWindow();
+  if (dynamic_cast<TRasterWindow*>(focused)) return focused;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (dynamic_cast<TRasterWindow*>(window) && window->isVisible()) return window;
+  return nullptr;
+}
+
+TInputBlock::TInputBlock() { ++inputBlocks; }
+TInputBlock::~TInputBlock() { --inputBlocks; }
 
 std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host) {
   if (Factory()) return Factory()(host);

@@ -23,6 +23,21 @@ void PaintFringe(QPainter& painter, QSize client, qreal dpr, const QRect& dirty,
 // The Qt window behind a form's window; nullptr for the headless stand-in.
 QWindow* NativeWindow(IFormWindow& window);
 
+// While one lives, the forms' windows take no pointer or key input and do not
+// close: a dialog that is none of them (the desktop's file dialog, or one in a
+// helper process) is open over them. They still paint.
+class TInputBlock {
+ public:
+  TInputBlock();
+  ~TInputBlock();
+  TInputBlock(const TInputBlock&) = delete;
+  TInputBlock& operator=(const TInputBlock&) = delete;
+};
+
+// The window a dialog of the program stands over: the form window that has
+// the keyboard, else the first one shown; none when no form window is shown.
+QWindow* DialogParentWindow();
+
 // Qt's cursor shape for a framework cursor.
 Qt::CursorShape CursorShape(TCursor cursor);
 

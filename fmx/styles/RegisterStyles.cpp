@@ -12,6 +12,7 @@
 #include "fmx/styles/Animation.h"
 #include "fmx/styles/Button.h"
 #include "fmx/styles/Label.h"
+#include "fmx/styles/MessageForm.h"
 #include "fmx/styles/StyleBook.h"
 #include "fmx/styles/StyleClasses.h"
 #include "fmx/styles/StyledControl.h"
@@ -50,6 +51,8 @@ void RegisterStyleClasses() {
   static const bool registered = [] {
     RegisterShapeClasses();
     RegisterStyles(TClassRegistry::Instance());
+    // Messages are shown in a form of this module's controls.
+    platform::SetMessagePresenter(&TMessageForm::Present);
     return true;
   }();
   (void)registered;

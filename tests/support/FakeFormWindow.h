@@ -38,6 +38,7 @@ class TFakeFormWindow : public fmx::platform::IFormWindow {
     ++log_->systemMoves;
     return true;
   }
+  void SetModal(fmx::platform::IFormWindow*) override {}
 
  private:
   std::shared_ptr<TFakeWindowLog> log_;
