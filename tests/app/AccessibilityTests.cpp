@@ -24,6 +24,8 @@ const char* RoleName(TAccessibleRole role) {
       return "None";
     case TAccessibleRole::Window:
       return "Window";
+    case TAccessibleRole::Alert:
+      return "Alert";
     case TAccessibleRole::Pane:
       return "Pane";
     case TAccessibleRole::Grouping:

@@ -364,9 +364,9 @@ TEST(BitmapTest, CopiesShareUntilWrittenAndPngRoundTrips) {
 }
 
 TEST(BitmapTest, ResourcePicturesAreDecodedWhenFirstDrawn) {
-  // A picture that Qt's own widgets library carries.
+  // A picture in the test program's resources.
   TBitmap logo;
-  logo.LoadFromResource("qt-project.org/qmessagebox/images/qtlogo-64.png");
+  logo.LoadFromResource("fmx-tests/icons/app/velmora-64.png");
   EXPECT_EQ(logo.Width(), 64);
   EXPECT_EQ(logo.Height(), 64);
   EXPECT_FALSE(logo.IsEmpty());
@@ -380,8 +380,8 @@ TEST(BitmapTest, ResourcePicturesAreDecodedWhenFirstDrawn) {
 }
 
 TEST(ResourceTest, NamesWithAndWithoutTheResourcePrefix) {
-  // A picture that Qt's own widgets library carries.
-  const std::string name = "qt-project.org/qmessagebox/images/qtlogo-64.png";
+  // A picture in the test program's resources.
+  const std::string name = "fmx-tests/icons/app/velmora-64.png";
   ASSERT_TRUE(platform::ResourceExists(name));
   EXPECT_TRUE(platform::ResourceExists(":/" + name));
   EXPECT_EQ(platform::ReadResource(name), platform::ReadResource(":/" + name));
@@ -395,7 +395,7 @@ TEST(ResourceTest, NamesWithAndWithoutTheResourcePrefix) {
   EXPECT_EQ(copy.Source(), "");  // changed pixels no longer come from there
   EXPECT_EQ(logo.Source(), name);
 
-  for (const char* missing : {"qt-project.org", "no/such/file.png", ""}) {
+  for (const char* missing : {"fmx-tests", "no/such/file.png", ""}) {
     EXPECT_FALSE(platform::ResourceExists(missing)) << missing;
     EXPECT_THROW(platform::ReadResource(missing), EFmxError) << missing;
   }
