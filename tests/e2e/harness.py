@@ -115,6 +115,27 @@ class Processes:
             self.stop(proc)
 
 
+def descendants(pid):
+    """The processes started by `pid`, their children included (from /proc)."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        # The command name in parentheses may hold spaces; the parent follows it.
+        parents[int(entry)] = int(stat.rsplit(")", 1)[1].split()[1])
+    found, frontier = [], [pid]
+    while frontier:
+        children = [p for p, parent in parents.items() if parent in frontier]
+        found += children
+        frontier = children
+    return found
+
+
 def _signal_group(proc, sig):
     try:
         os.killpg(proc.pid, sig)
@@ -708,8 +729,19 @@ class X11App(App):
         return self.server.windows_of(self.pid)
 
     def other_windows(self):
-        """Visible windows of the program besides its main window (dialogs)."""
-        return [w for w in self.windows() if w != self.window]
+        """Visible windows of the program besides its main window (dialogs),
+        its helper processes' included (the fallback file dialog)."""
+        found = []
+        for pid in [self.pid] + descendants(self.pid):
+            found += [w for w in self.server.windows_of(pid) if w != self.window]
+        return found
+
+    def maps_library(self, name):
+        """Whether the running program has a shared library whose file name
+        starts with `name` mapped into its memory."""
+        with open(f"/proc/{self.pid}/maps") as f:
+            return any(os.path.basename(line.split()[-1]).startswith(name)
+                       for line in f if len(line.split()) >= 6)
 
 
 class WaylandApp(App):
