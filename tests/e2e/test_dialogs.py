@@ -96,16 +96,24 @@ class FallbackDialog(DialogChecks, WindowScenario):
         wait_until(lambda: not self.helper_pids(app), "the helper process to end")
         self.assert_no_widgets(app, "after the dialog")
 
-    def test_cancelled_the_window_repaints_meanwhile_and_leaves_its_own_style(self):
+    def test_the_window_repaints_while_the_dialog_is_open_and_cancelling_keeps_the_style(self):
         app = self.start_app()
+        self.open_dialog(app)
+        self.type_path(os.path.join(ROOT, "resources/styles/warm.style"))
+        self.wait_background(app, WARM_BACKGROUND, "the warm style's background")
         dialog = self.open_dialog(app)
         # The dialog lies over the window's middle; moved away, it uncovers
         # part of the window, which the program must paint while it waits.
+        self.wait_drawn(dialog, "the dialog to be drawn")
+        probe = self.region(app, BACKGROUND_PROBE + (1, 1)).pixel(0, 0)
+        self.assertFalse(all(abs(a - b) <= 6 for a, b in zip(probe, WARM_BACKGROUND)),
+                         "the dialog covers the probe at first")
         self.server.xdotool("windowmove", dialog, self.server.width - 200, self.server.height - 100)
-        self.wait_background(app, LIGHT_DEFAULT_BACKGROUND, "the uncovered window to be painted (light look)")
+        self.wait_background(app, WARM_BACKGROUND, "the uncovered window to be painted while the dialog is open")
+        self.assertTrue(app.other_windows(), "the dialog is still open")
         self.server.key("Escape")
         wait_until(lambda: not app.other_windows(), "the dialog to close on Escape")
-        self.wait_background(app, LIGHT_DEFAULT_BACKGROUND, "the built-in light look after cancelling")
+        self.wait_background(app, WARM_BACKGROUND, "the loaded style to stay after cancelling")
         self.assertTrue(app.running())
 
     def test_a_killed_dialog_counts_as_cancelled_and_says_so(self):
