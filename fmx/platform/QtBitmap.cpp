@@ -29,11 +29,9 @@ bool WithinLimits(QSize size) {
          static_cast<long long>(size.width()) * size.height() <= TLoadLimits::PicturePixels;
 }
 
-// The size the picture's header announces. A picture larger than the limits
-// is refused before its pixels are allocated: a few bytes of a compressed
-// file can claim millions of them.
-QSize CheckedSize(QImageReader& reader, const std::string& what) {
-  const QSize size = reader.size();
+// Refuses a picture larger than the limits before its pixels are allocated:
+// a few bytes of a compressed file can claim millions of them.
+QSize Checked(QSize size, const std::string& what) {
   if (size.isValid() && !WithinLimits(size))
     throw EFmxError("Cannot load picture " + what + ": " + std::to_string(size.width()) + " x " +
                     std::to_string(size.height()) + " pixels, larger than the limit of " +
@@ -41,6 +39,30 @@ QSize CheckedSize(QImageReader& reader, const std::string& what) {
                     std::to_string(TLoadLimits::PictureSide) + " and " +
                     std::to_string(TLoadLimits::PicturePixels) + " pixels");
   return size;
+}
+
+// The size the picture's header announces.
+QSize CheckedSize(QImageReader& reader, const std::string& what) {
+  return Checked(reader.size(), what);
+}
+
+// The size in a PNG file's header (signature, then the IHDR chunk with width
+// and height), read straight from the bytes: the layouts' pictures are PNG
+// files, and asking Qt's reader costs about as much as decoding a small
+// picture. Invalid when the bytes do not begin like a PNG file.
+QSize PngHeaderSize(const QByteArray& bytes) {
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+  if (bytes.size() < 24 || !bytes.startsWith(QByteArrayView(kSignature, 16))) return {};
+  const auto word = [&bytes](int at) {
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<quint8>(bytes[at + i]);
+    return v;
+  };
+  const quint32 width = word(16);
+  const quint32 height = word(20);
+  // PNG allows at most 2^31 - 1 either way.
+  if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return {};
+  return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
 // Decodes a picture; null when the bytes are not one.
@@ -63,6 +85,8 @@ QImage Decode(const QByteArray& bytes, const std::string& what) {
 // drawn; null when the bytes are not a picture.
 std::shared_ptr<platform::TImageData> DecodeLater(QByteArray bytes, const std::string& what) {
   CheckBytes(bytes, what);
+  if (const QSize png = Checked(PngHeaderSize(bytes), what); png.isValid())
+    return std::make_shared<platform::TImageData>(std::move(bytes), png);
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);

@@ -534,7 +534,8 @@ class TQtFormWindow final : public IFormWindow {
   bool IsVisible() const override { return window_->isVisible(); }
 
   void Invalidate(const TRectF& rect) override {
-    if (rect.IsEmpty()) return;
+    // A window not shown yet is painted whole when it is.
+    if (rect.IsEmpty() || !window_->isVisible()) return;
     window_->update(DirtyArea(rect));
   }
 
