@@ -3,6 +3,7 @@ meets them: the desktop portal's dialog where a session offers one, Qt's
 dialog in a helper process where none does, and the message box the program
 draws itself. The program itself never loads Qt's widgets."""
 
+import json
 import os
 import shutil
 import signal
@@ -12,6 +13,7 @@ import time
 from harness import (PROCESSES, ROOT, Unavailable, X11Server, _base_env, brightness, descendants, need,
                      run, wait_until)
 from window import BACKGROUND_PROBE, STYLE_BUTTON, WARM_BACKGROUND, WindowScenario
+import test_accessibility as atspi
 
 WIDGETS = "libQt6Widgets"
 HELPER = "fmx-open-file-dialog"
@@ -192,7 +194,22 @@ class PortalServer(X11Server):
         env = super().app_env()
         env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         env["XDG_RUNTIME_DIR"] = self.bus_dir
+        # Qt's accessibility bridge on, as under a screen reader: the bus
+        # starts the AT-SPI bus when the program asks for it.
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         return env
+
+    def probe(self, *args):
+        """Reads the program through AT-SPI as a screen reader does
+        (tests/e2e/atspi_probe.py)."""
+        env = _base_env()
+        env.update(self.env)
+        env.update({"DBUS_SESSION_BUS_ADDRESS": self.address, "XDG_RUNTIME_DIR": self.bus_dir})
+        out = run([atspi.PYTHON, atspi.PROBE, *map(str, args)], env, timeout=30)
+        result = json.loads(out)
+        if isinstance(result, dict) and "error" in result:
+            raise AssertionError(result["error"])
+        return result
 
     def stop(self):
         if self.bus is not None:
@@ -216,21 +233,48 @@ class PortalDialog(DialogChecks, WindowScenario):
 
     def test_the_style_button_opens_the_portals_dialog_and_a_typed_path_restyles(self):
         app = self.start_app()
+        self.choose_in_portal(app, os.path.join(ROOT, "resources/styles/warm.style"))
+        self.wait_background(app, WARM_BACKGROUND, "the warm style's background")
+        self.assert_no_widgets(app, "after the portal's dialog")
+
+    def choose_in_portal(self, app, path):
         self.click(app, STYLE_BUTTON)
         dialog = wait_until(lambda: self.server.portal_windows(), "the desktop portal's file dialog")[0]
         self.assertEqual(self.helper_pids(app), [], "no helper process beside the portal")
         self.assertEqual(self.server.window_name(dialog), "Open", "the dialog's title")
         self.wait_drawn(dialog, "the portal's dialog to be drawn")
-        self.save_screenshot(self.shot_name + "-dialog")
         # GTK's dialog opens a location field for a typed path; it takes
         # the keys once it is there.
         self.server.key("ctrl+l")
         time.sleep(0.5)
-        self.server.type(os.path.join(ROOT, "resources/styles/warm.style"))
+        self.server.type(path)
         time.sleep(0.8)  # its completion settles before Return
         self.server.key("Return")
-        self.wait_background(app, WARM_BACKGROUND, "the warm style's background")
-        self.assert_no_widgets(app, "after the portal's dialog")
+
+    def test_a_screen_reader_meets_the_message_box_as_an_alert_and_presses_ok(self):
+        try:
+            atspi._check_tools()
+        except Unavailable as e:
+            self.skipTest(str(e))
+        app = self.start_app()
+        self.choose_in_portal(app, self.broken_style())
+        box = self.wait_message_box(app)
+
+        def alert():
+            tree = self.server.probe("tree", app.pid)
+            alerts = [c for c in tree["children"] if c["role"] == "alert"]
+            if not alerts:
+                raise AssertionError(f"the application shows {[c['role'] for c in tree['children']]}")
+            return alerts[0]
+        found = wait_until(alert, "an alert among the program's windows on the AT-SPI bus")
+        self.assertEqual(found["name"], "Velmora")
+        texts = [n["name"] for n in atspi.walk(found) if n["role"] == "label"]
+        self.assertTrue(any(t.startswith("Cannot load style from file") for t in texts), texts)
+        ok = atspi.find(found, "push button", "OK")
+        self.assertIn("focused", ok["states"], "OK has the keyboard")
+        self.assertEqual(self.server.probe("do", app.pid, "push button", "OK", "Press"), {"done": True})
+        wait_until(lambda: box not in self.own_windows(app), "Press on OK to close the message box")
+        self.assertTrue(app.running())
 
     def test_cancelling_the_portals_dialog_leaves_the_windows_own_style(self):
         app = self.start_app()
