@@ -128,19 +128,4 @@ bool PerformAccessibleAction(TControl& control, TAccessibleAction action) {
   return control.DoAccessibleAction(action);
 }
 
-void ClickControl(TControl& control) {
-  TWeak<TControl> c(&control);
-  const float x = control.Width() / 2;
-  const float y = control.Height() / 2;
-  const TShiftState held{TShiftState::ssLeft};
-  control.SetIsPressed(true);
-  if (TCustomForm* form = control.Form(); form && control.CanFocus() && control.AbsoluteEnabled())
-    form->SetFocused(&control);
-  if (c) Guarded([&] { c->DoMouseDown(TMouseButton::mbLeft, held, x, y); });
-  if (!c) return;
-  c->SetIsPressed(false);
-  Guarded([&] { c->DoMouseUp(TMouseButton::mbLeft, held, x, y); });
-  if (c) Guarded([&] { c->DoClick(); });
-}
-
 }  // namespace fmx

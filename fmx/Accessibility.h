@@ -13,7 +13,8 @@
 // their children stand in their place. A control's look never appears.
 //
 // Actions go through the paths that input takes: Press is the press and
-// release a pointer would make on the control, SetFocus the form's focus.
+// release a pointer would make on the control (TCustomForm::ClickControl),
+// SetFocus the form's focus.
 //
 // Changes reach the platform through NotifyAccessible, which costs one test
 // of a pointer while no screen reader listens: the bridge installs its
@@ -138,10 +139,6 @@ TFmxObject* AccessibleParent(const TControl& control);
 // Performs an action a screen reader asked for; false when the control
 // does not offer it or cannot do it now.
 bool PerformAccessibleAction(TControl& control, TAccessibleAction action);
-// The press and release a pointer would make at the control's centre,
-// without moving the pointer: down, up, then click, each guarded like the
-// form's dispatch.
-void ClickControl(TControl& control);
 
 // ---------------------------------------------------------------- changes
 

@@ -430,8 +430,11 @@ void TControl::DescribeAccessible(TAccessibleInfo& info) const {
 bool TControl::DoAccessibleAction(TAccessibleAction action) {
   switch (action) {
     case TAccessibleAction::Press:
-      ClickControl(*this);
-      return true;
+      if (TCustomForm* form = Form(); form && AbsoluteVisible() && AbsoluteEnabled()) {
+        form->ClickControl(*this);
+        return true;
+      }
+      return false;
     case TAccessibleAction::SetFocus:
       SetFocus();
       return IsFocused();

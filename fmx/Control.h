@@ -142,7 +142,7 @@ class TControl : public TFmxObject {
   // take the focus; its role is None (left out, its children stand in).
   virtual void DescribeAccessible(TAccessibleInfo& info) const;
   // Performs an action; false when the control cannot. The base presses
-  // (ClickControl) and sets the focus.
+  // (the form's ClickControl) and sets the focus.
   virtual bool DoAccessibleAction(TAccessibleAction action);
   // Range controls take a new value; false when the control has none to set.
   virtual bool SetAccessibleValue(double /*value*/) { return false; }

@@ -260,8 +260,15 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
   // The press settles the hover at its own point first (leave before enter),
   // then goes to what lies under that point now.
   SettlePointer({x, y});
-  TWeak<TControl> target(PointerTarget());
-  Trace(doubleClick ? "dblclk" : "down", mousePos_, target.Get());
+  TControl* target = PointerTarget();
+  Trace(doubleClick ? "dblclk" : "down", mousePos_, target);
+  DeliverPress(target, button, shift, mousePos_, doubleClick);
+  ResettleHover();
+}
+
+void TCustomForm::DeliverPress(TControl* control, TMouseButton button, TShiftState shift,
+                               TPointF at, bool doubleClick) {
+  TWeak<TControl> target(control);
   if (!target) {
     pressed_.Reset();
     return;
@@ -279,12 +286,11 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, flo
   if (target && target->CanFocus() && target->PressFocus() && target->AbsoluteEnabled())
     SetFocused(target.Get());
   if (!target) return;
-  TPointF local = target->AbsoluteToLocal(mousePos_);
+  TPointF local = target->AbsoluteToLocal(at);
   Guarded([&] { target->DoMouseDown(button, shift, local.X, local.Y); });
   // AutoCapture is read after the handler: it may have just switched it on.
   if (target && target->AutoCapture()) SetCaptured(target.Get());
   if (doubleClick && target) Guarded([&] { target->DoDblClick(); });
-  ResettleHover();
 }
 
 void TCustomForm::AddPressObserver(const TNotifyEvent& observer) {
@@ -296,7 +302,7 @@ void TCustomForm::RemovePressObserver(const TNotifyEvent& observer) {
 }
 
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
-  TWeak<TControl> target;
+  TControl* target = nullptr;
   bool wasCaptured = static_cast<bool>(captured_);
   if (wasCaptured) {
     target = captured_.Get();
@@ -309,20 +315,88 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
     SettlePointer({x, y});
     target = PointerTarget();
   }
-  Trace("up", mousePos_, target.Get());
-  TWeak<TControl> pressed = pressed_;
-  pressed_.Reset();
-  if (pressed) pressed->SetIsPressed(false);
-  if (target) {
-    TPointF local = target->AbsoluteToLocal(mousePos_);
-    bool inside = target->PointInObject(local);
-    Guarded([&] { target->DoMouseUp(button, shift, local.X, local.Y); });
-    if (target && pressed.Get() == target.Get() && inside && button == TMouseButton::mbLeft)
-      Guarded([&] { target->DoClick(); });
-  }
+  Trace("up", mousePos_, target);
+  DeliverRelease(target, button, shift, mousePos_);
   if (wasCaptured) UpdateHover(mousePos_);
   ResettleHover();
   RefreshCursor();
+}
+
+void TCustomForm::DeliverRelease(TControl* control, TMouseButton button, TShiftState shift,
+                                 TPointF at) {
+  TWeak<TControl> target(control);
+  TWeak<TControl> pressed = pressed_;
+  pressed_.Reset();
+  if (pressed) pressed->SetIsPressed(false);
+  if (!target) return;
+  TPointF local = target->AbsoluteToLocal(at);
+  bool inside = target->PointInObject(local);
+  Guarded([&] { target->DoMouseUp(button, shift, local.X, local.Y); });
+  if (target && pressed.Get() == target.Get() && inside && button == TMouseButton::mbLeft)
+    Guarded([&] { target->DoClick(); });
+}
+
+// ---- input without the pointer
+
+bool TCustomForm::TakesInputWithoutPointer(const TControl& control) const {
+  return control.Form() == this && control.AbsoluteVisible() && control.AbsoluteEnabled();
+}
+
+namespace {
+
+TShiftState Held(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbRight:
+      return TShiftState{TShiftState::ssRight};
+    case TMouseButton::mbMiddle:
+      return TShiftState{TShiftState::ssMiddle};
+    default:
+      return TShiftState{TShiftState::ssLeft};
+  }
+}
+
+TPointF CentreOf(const TControl& control) {
+  return control.LocalToAbsolute({control.Width() / 2, control.Height() / 2});
+}
+
+}  // namespace
+
+void TCustomForm::PressControl(TControl& control, TMouseButton button) {
+  if (!TakesInputWithoutPointer(control)) return;
+  const TPointF at = CentreOf(control);
+  Trace("press", at, &control);
+  DeliverPress(&control, button, Held(button), at, false);
+}
+
+void TCustomForm::ReleaseControl(TControl& control, TMouseButton button) {
+  TWeak<TControl> target(&control);
+  const TPointF at = CentreOf(control);
+  Trace("release", at, &control);
+  // The capture a press may have set goes with its release.
+  if (captured_.Get() == &control) ReleaseCapture();
+  if (!target) return;
+  if (!TakesInputWithoutPointer(control)) {
+    // Hidden by its own press: it is pressed no longer, and gets no release.
+    if (pressed_.Get() == &control) {
+      pressed_.Reset();
+      control.SetIsPressed(false);
+    }
+    return;
+  }
+  DeliverRelease(&control, button, Held(button), at);
+}
+
+void TCustomForm::ClickControl(TControl& control) {
+  if (!TakesInputWithoutPointer(control)) return;
+  TWeak<TControl> target(&control);
+  PressControl(control);
+  if (target) ReleaseControl(*target.Get());
+}
+
+void TCustomForm::HoverControl(TControl& control) {
+  if (!TakesInputWithoutPointer(control)) return;
+  Trace("hover", CentreOf(control), &control);
+  SetHovered(&control);
 }
 
 void TCustomForm::MouseLeave() {

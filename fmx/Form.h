@@ -148,10 +148,21 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   // the order they were added.
   void AddFocusObserver(const TNotifyEvent& observer);
   void RemoveFocusObserver(const TNotifyEvent& observer);
-  // A click without the pointer (keyboard, accessibility): the control's
-  // OnClick runs through the same guard as a pointer click. Hidden or
-  // disabled controls ignore it.
+  // A click without the pointer (keyboard): the control's OnClick runs
+  // through the same guard as a pointer click. Hidden or disabled controls
+  // ignore it.
   void PerformClick(TControl& control);
+  // The pointer's input on a control without the pointer (accessibility,
+  // keys): the press, the release and the click a pointer would make at the
+  // control's centre, through the same steps as a real one (press observers,
+  // PressFocus, AutoCapture, guards), and its arrival on the control (the
+  // hovered control's leave, then this one's enter). The pointer's own place
+  // stays; its next move settles the hover there again. Hidden or disabled
+  // controls, and those of another form, ignore them.
+  void PressControl(TControl& control, TMouseButton button = TMouseButton::mbLeft);
+  void ReleaseControl(TControl& control, TMouseButton button = TMouseButton::mbLeft);
+  void ClickControl(TControl& control);
+  void HoverControl(TControl& control);
   TControl* ObjectAtPoint(TPointF p) const;
   TPointF MousePos() const { return mousePos_; }
   // Called by a control whose place on the form changed: the hover is
@@ -224,6 +235,12 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   // What a press or release at the pointer goes to: the captured control, or
   // the topmost one under the point.
   TControl* PointerTarget() const;
+  // A press and a release at `at` (form coordinates) once their target is
+  // known: the steps a pointer's and a pointerless one share.
+  void DeliverPress(TControl* target, TMouseButton button, TShiftState shift, TPointF at,
+                    bool doubleClick);
+  void DeliverRelease(TControl* target, TMouseButton button, TShiftState shift, TPointF at);
+  bool TakesInputWithoutPointer(const TControl& control) const;
   // Step 2 of key dispatch; true when a previewing control consumed the key.
   bool PreviewKey(int& key, char32_t& keyChar, TShiftState shift, bool down);
   void NotifyFocusObservers();

@@ -12,9 +12,9 @@
 //   control the panel hangs under at the moment
 //   a popup menu: its items (menu items, top to bottom)
 //
-// Actions take the pointer's paths: a menu label is entered and pressed, an
-// item with an arrow is entered (which opens its panel), a leaf item is
-// captured as the menu timer captures it and then clicked.
+// Actions take the pointer's paths through the form: a menu label is
+// hovered and pressed, an item with an arrow is hovered (which opens its
+// panel), a leaf item is hovered and clicked.
 #include <algorithm>
 
 #include "fmx/Accessibility.h"
@@ -25,28 +25,12 @@ using namespace fmx;
 
 namespace {
 
-std::string RoleTag(const TFmxObject& object) {
-  return RoleTagOf(object.StyleName());
-}
-
-bool IsMainLabel(const TControl& c) {
-  return dynamic_cast<const TLabel*>(&c) && RoleTag(c) == c_主菜单项目;
-}
-
-bool IsPanel(const TControl& c) {
-  return dynamic_cast<const TRectangle*>(&c) && RoleTag(c) == c_子菜单项目背板;
-}
-
-bool IsItem(const TControl& c) {
-  return dynamic_cast<const TRectangle*>(&c) && RoleTag(c) == c_子菜单项目;
-}
-
 // The panel that `opener` (a main menu label or an item) opens, or none.
 TRectangle* PanelOpenedBy(const TComponent& frame, const TControl& opener) {
   if (RoleTagOf(opener.Name()).empty()) return nullptr;
   TRectangle* found = nullptr;
   ForEachPanelOpenedBy(frame, opener, [&](TRectangle& panel) {
-    if (IsPanel(panel)) found = &panel;
+    if (IsMenuPanel(panel)) found = &panel;
     return !found;
   });
   return found;
@@ -58,7 +42,7 @@ TControl* OpenerOf(const TComponent& frame, const TControl& panel) {
   if (opener.empty()) return nullptr;
   for (TComponent* component : frame.Components()) {
     auto* c = dynamic_cast<TControl*>(component);
-    if (c && (IsMainLabel(*c) || IsItem(*c)) && RoleTagOf(c->Name()) == opener) return c;
+    if (c && (IsMainMenuLabel(*c) || IsMenuItem(*c)) && RoleTagOf(c->Name()) == opener) return c;
   }
   return nullptr;
 }
@@ -125,18 +109,18 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
     info.Name = "Avatar";
     return;
   }
-  if (IsPanel(part)) {
+  if (IsMenuPanel(part)) {
     info.Role = TAccessibleRole::PopupMenu;
     const TControl* opener = OpenerOf(*this, part);
-    info.Name = !opener                ? std::string()
-                : IsMainLabel(*opener) ? static_cast<const TLabel*>(opener)->Text()
-                                       : CaptionOf(*opener);
+    info.Name = !opener                    ? std::string()
+                : IsMainMenuLabel(*opener) ? static_cast<const TLabel*>(opener)->Text()
+                                           : CaptionOf(*opener);
     return;
   }
-  const bool mainLabel = IsMainLabel(part);
-  if (!mainLabel && !IsItem(part)) {
+  const bool mainLabel = IsMainMenuLabel(part);
+  if (!mainLabel && !IsMenuItem(part)) {
     // An item's caption, icon and arrow are part of the item.
-    if (const TControl* holder = part.ParentControl(); holder && IsItem(*holder))
+    if (const TControl* holder = part.ParentControl(); holder && IsMenuItem(*holder))
       info.Role = TAccessibleRole::None;
     return;
   }
@@ -159,14 +143,15 @@ bool TfraTitleBar::PartChildren(const TControl& part, std::vector<TControl*>& ch
     return true;
   }
   if (&part == layMenuBar) {
-    children = ChildrenBy(part, IsMainLabel, [](const TControl& c) { return c.Position().X(); });
+    children =
+        ChildrenBy(part, IsMainMenuLabel, [](const TControl& c) { return c.Position().X(); });
     return true;
   }
-  if (IsPanel(part)) {
-    children = ChildrenBy(part, IsItem, [](const TControl& c) { return c.Position().Y(); });
+  if (IsMenuPanel(part)) {
+    children = ChildrenBy(part, IsMenuItem, [](const TControl& c) { return c.Position().Y(); });
     return true;
   }
-  if (IsMainLabel(part) || IsItem(part)) {
+  if (IsMainMenuLabel(part) || IsMenuItem(part)) {
     if (TRectangle* panel = PanelOpenedBy(*this, part)) children.push_back(panel);
     return true;
   }
@@ -180,11 +165,11 @@ bool TfraTitleBar::PartParent(const TControl& part, TFmxObject*& parent) const {
     parent = const_cast<TfraTitleBar*>(this);
     return true;
   }
-  if (IsMainLabel(part)) {
+  if (IsMainMenuLabel(part)) {
     parent = layMenuBar;
     return true;
   }
-  if (IsPanel(part)) {
+  if (IsMenuPanel(part)) {
     TControl* opener = OpenerOf(*this, part);
     parent = opener ? static_cast<TFmxObject*>(opener) : const_cast<TfraTitleBar*>(this);
     return true;
@@ -197,44 +182,32 @@ bool TfraTitleBar::PartParent(const TControl& part, TFmxObject*& parent) const {
 std::optional<bool> TfraTitleBar::DoPartAction(TControl& part, TAccessibleAction action) {
   const bool open = action == TAccessibleAction::Press || action == TAccessibleAction::ShowMenu;
   if (!open) return std::nullopt;
+  TCustomForm* form = Form();
+  if (!form) return std::nullopt;
   TWeak<TControl> target(&part);
 
-  if (IsMainLabel(part)) {
-    // The pointer enters the label, then presses it. While the menus are
-    // open the entry alone shows this label's menu, as moving across the
+  if (IsMainMenuLabel(part)) {
+    // The pointer arrives on the label, then presses it. While the menus are
+    // open the arrival alone shows this label's menu, as moving across the
     // bar does; a press there would close them.
     const bool menusShown = f_子菜单显示;
-    Guarded([&] { part.DoMouseEnter(); });
-    if (target && (action == TAccessibleAction::Press || !menusShown)) ClickControl(part);
+    form->HoverControl(part);
+    if (target && (action == TAccessibleAction::Press || !menusShown)) form->ClickControl(part);
     return true;
   }
 
-  if (!IsItem(part)) return std::nullopt;
+  if (!IsMenuItem(part)) return std::nullopt;
   // Items act only while their menu is on the screen.
   if (AccessibleInfo(part).State.Invisible) return false;
   if (PanelOpenedBy(*this, part)) {
-    // Entering an item with an arrow opens its panel.
-    Guarded([&] { part.DoMouseEnter(); });
+    // Arriving on an item with an arrow opens its panel.
+    form->HoverControl(part);
     return true;
   }
   if (action != TAccessibleAction::Press) return false;
-  CaptureForClick(part);
-  ClickControl(part);
+  // The pointer arrives and clicks: the press routes the click through the
+  // menus' capture, which closes them and passes it on.
+  form->HoverControl(part);
+  if (target) form->ClickControl(part);
   return true;
-}
-
-void TfraTitleBar::CaptureForClick(TControl& item) {
-  const TNotifyEvent hookedClick(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
-  const TNotifyEvent hookedLeave(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
-  // A control the timer captured earlier gets its own handlers back first.
-  if (TControl* earlier = f_HoveredControl.Get(); earlier && earlier->OnClick == hookedClick) {
-    earlier->OnClick = f_SavedClickEvent;
-    earlier->OnMouseLeave = f_SavedMouseLeaveEvent;
-  }
-  f_HoveredControl = &item;
-  f_SavedClickEvent = item.OnClick;
-  f_SavedMouseLeaveEvent = item.OnMouseLeave;
-  item.OnClick = hookedClick;
-  item.OnMouseLeave = hookedLeave;
-  tmrMenu->SetEnabled(false);
 }

@@ -18,24 +18,19 @@ std::string RoleTagOf(const std::string& text) {
   return LowerCase(Trim(text));
 }
 
-void ShowMenuPanel(TRectangle& panel, TFmxObject* parent, float x, float y) {
-  panel.SetParent(parent);
-  panel.Position().SetX(x);
-  panel.Position().SetY(y);
-  panel.SetVisible(true);
+bool IsMainMenuLabel(const TFmxObject& object) {
+  return dynamic_cast<const TLabel*>(&object) && HasRoleTag(object, c_主菜单项目);
+}
+
+bool IsMenuPanel(const TFmxObject& object) {
+  return dynamic_cast<const TRectangle*>(&object) && HasRoleTag(object, c_子菜单项目背板);
+}
+
+bool IsMenuItem(const TFmxObject& object) {
+  return dynamic_cast<const TRectangle*>(&object) && HasRoleTag(object, c_子菜单项目);
 }
 
 namespace {
-
-std::string RoleTag(const TFmxObject& object) {
-  return RoleTagOf(object.StyleName());
-}
-
-// RoleTag(object) == RoleTagOf(tag), without building either text: the menu
-// timer asks it ten times a second while the menus are open.
-bool HasRoleTag(const TFmxObject& object, std::string_view tag) {
-  return SameText(TrimmedView(object.StyleName()), TrimmedView(tag));
-}
 
 // Truncation toward zero that stays defined for any float: a value beyond
 // the int range is clamped, a NaN counts as 0.
@@ -144,14 +139,14 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
   bar.SetLocked(true);
 
   if (auto* form = dynamic_cast<TCustomForm*>(Owner))
-    form->AddPressObserver(TNotifyEvent(this, &TfraTitleBar::__KF_菜单显示时按下));
+    form->AddPressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));
 
-  __KF_键盘_初始化();
+  SetUpKeyboard();
 }
 
 TfraTitleBar::~TfraTitleBar() {
   if (auto* form = dynamic_cast<TCustomForm*>(Owner()))
-    form->RemovePressObserver(TNotifyEvent(this, &TfraTitleBar::__KF_菜单显示时按下));
+    form->RemovePressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));
   // The bar goes first, while the label that may be its parent still exists.
   f_主菜单高亮显示条.reset();
   f_子菜单高亮背景颜色.reset();
@@ -159,14 +154,8 @@ TfraTitleBar::~TfraTitleBar() {
   f_子菜单高亮边框颜色.reset();
   f_子菜单标准边框颜色.reset();
   // A hover capture still in place gives the host's control its own slots
-  // back; slots already put back (or replaced since) stay as they are.
-  if (TControl* captured = f_HoveredControl.Get()) {
-    if (captured->OnClick == TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click))
-      captured->OnClick = f_SavedClickEvent;
-    if (captured->OnMouseLeave ==
-        TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave))
-      captured->OnMouseLeave = f_SavedMouseLeaveEvent;
-  }
+  // back.
+  ReleaseHoverCapture();
 }
 
 void TfraTitleBar::__KF_1_获取子菜单背景和边框线的高亮和标准样式值() {
@@ -430,39 +419,75 @@ void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button
 // ---------------------------------------------------------------- menu state machine
 //
 // The menus' state is the flag f_子菜单显示 (menus shown), whether tmrMenu
-// runs (the watch), and whether a hover capture is active: the control last
+// runs (the watch), whether a hover capture is active (the control last
 // found under the pointer carries the hooked click and leave in place of its
-// own, which f_SavedClickEvent and f_SavedMouseLeaveEvent keep.
+// own, which f_SavedClickEvent and f_SavedMouseLeaveEvent keep), and whether
+// the menu bar has the keys (F10, Alt, Alt+letter; the access letters show
+// exactly then).
 //
-//   state             f_子菜单显示  tmrMenu   capture
-//   Closed            false         stopped   none
-//   Open, watching    true          running   none
-//   Open, captured    true          stopped   active
-//   Closed, watching  false         running   none
-//   Closed, captured  false         stopped   active
+//   state                  f_子菜单显示  tmrMenu   capture  keys
+//   Closed                 false         stopped   none     no
+//   Open, watching         true          running   none     no
+//   Open, captured         true          stopped   active   no
+//   Closed, watching       false         running   none     no
+//   Closed, captured       false         stopped   active   no
+//   Bar                    false         stopped   none     yes
+//   Bar, watching          false         running   none     yes
+//   Bar, captured          false         stopped   active   yes
+//   Open, keys             true          running   none     yes
+//   Open, keys, captured   true          stopped   active   yes
 //
-// The capture step (__KF_捕获悬停控件) takes over anything but the menu
+// The capture step (CaptureStep) takes over anything but the menu
 // structure: main menu labels, panels, separators and items that open a
 // further panel are never captured. It runs on every tick, and on every
 // press while the menus are shown and watched, before the press reaches its
-// target (__KF_菜单显示时按下), so a click outside the menus closes them
-// however soon it follows the pointer's arrival.
+// target (MenuPress), so a click outside the menus closes them however soon
+// it follows the pointer's arrival. The watch never starts while a capture
+// holds (the keys can open the menus then); the capture's release resumes
+// it.
 //
-//   from              event                                      to
-//   Closed            press on a main menu label                 Open, watching
-//   Open, watching    tick, capturable control under the pointer Open, captured
-//   Open, watching    tick, menu structure under the pointer     Open, watching
-//   Open, watching    click on a capturable control              Closed
-//   Open, watching    click on an item that opens a panel        Open, watching
-//   Open, watching    click on a leaf item without a press       Closed, watching
-//   Open, watching    press on a main menu label                 Closed, watching
-//   Open, captured    pointer leaves the captured control        Open, watching
-//   Open, captured    click on the captured control              Closed
-//   Closed, watching  tick, capturable control under the pointer Closed, captured
-//   Closed, watching  click on a capturable control              Closed, watching
-//   Closed, watching  press on a main menu label                 Open, watching
-//   Closed, captured  pointer leaves the captured control        Closed
-//   Closed, captured  click on the captured control              Closed
+//   from                   event                                      to
+//   Closed                 press on a main menu label                 Open, watching
+//   Open, watching         tick, capturable control under the pointer Open, captured
+//   Open, watching         tick, menu structure under the pointer     Open, watching
+//   Open, watching         click on a capturable control              Closed
+//   Open, watching         click on an item that opens a panel        Open, watching
+//   Open, watching         click on a leaf item without a press       Closed, watching
+//   Open, watching         press on a main menu label                 Closed, watching
+//   Open, captured         pointer leaves the captured control        Open, watching
+//   Open, captured         click on the captured control              Closed
+//   Closed, watching       tick, capturable control under the pointer Closed, captured
+//   Closed, watching       click on a capturable control              Closed, watching
+//   Closed, watching       press on a main menu label                 Open, watching
+//   Closed, captured       pointer leaves the captured control        Closed
+//   Closed, captured       click on the captured control              Closed
+//   Closed                 F10                                        Bar
+//   Closed                 Alt alone                                  Bar
+//   Closed                 Alt+letter                                 Open, keys
+//   Bar                    F10                                        Closed
+//   Bar                    Alt alone                                  Closed
+//   Bar                    Escape                                     Closed
+//   Bar                    Down                                       Open, keys
+//   Bar                    Up                                         Open, keys
+//   Bar                    Right                                      Bar
+//   Bar                    Tab                                        Closed
+//   Bar                    click on a capturable control              Closed
+//   Open, keys             Escape                                     Closed, watching
+//   Open, keys             F10                                        Closed, watching
+//   Open, keys             Tab                                        Closed, watching
+//   Open, keys             Return on a leaf                           Closed, watching
+//   Open, keys             Right on a leaf                            Open, keys
+//   Open, keys             Left on the first level                    Open, keys
+//   Open, keys             Right on an opener                         Open, keys
+//   Open, keys             click on a capturable control              Closed
+//   Open, watching         Down                                       Open, keys
+//   Open, watching         Escape                                     Closed, watching
+//   Closed, watching       F10                                        Bar, watching
+//   Bar, watching          Down                                       Open, keys
+//   Closed, captured       F10                                        Bar, captured
+//   Bar, captured          Return                                     Open, keys, captured
+//   Open, keys, captured   pointer leaves the captured control        Open, keys
+//   Open, captured         F10                                        Closed, captured
 //
 // Handlers: a press on a main menu label is __KF_主菜单_OnMouseDown; a tick
 // is tmrMenuTimer; a click on a capturable control is the press's capture
@@ -471,9 +496,13 @@ void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button
 // __KF_子菜单_OnClick (a leaf's runs without a press only when no pointer
 // raised it); leaving a captured control is
 // __KF_HoveredControlCustomer_MouseLeave, which releases the capture and sets
-// the watch to f_子菜单显示. tests/app/MenuTests.cpp reads both tables from
-// this comment and drives every transition, checking the state it reaches
-// by the columns above, so keep one row a line and the states and events
+// the watch to f_子菜单显示; keys are DoPreviewKeyDown and DoPreviewKeyUp
+// (uTitleBarKeys.cpp). However the menus close, the bar lets go of the keys,
+// the access letters go and the focus returns to where it was before the
+// menus took it (or to the first control that takes it).
+// tests/app/MenuTests.cpp reads both tables from this comment and drives
+// every transition from a fresh window, checking the state it reaches by
+// the columns above, so keep one row a line and the states and events
 // worded as they are.
 
 // ---------------------------------------------------------------- menu opening and hover
@@ -484,67 +513,36 @@ void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Bu
   const TFinally repaint([this] { __KF_重画窗体清除多级菜单的残影(); });
   auto* label = dynamic_cast<TLabel*>(Sender);
   if (!label) return;
-  f_子菜单显示 = !f_子菜单显示;
-  if (!f_子菜单显示) {
-    __KF_隐藏全部子菜单();
+  if (f_子菜单显示) {
+    CloseMenus();
     return;
   }
-  const bool complete = ForEachPanelOpenedBy(
-      *this, *label,
-      [&](TRectangle& panel) {
-        ShowMenuPanel(panel, label, 0, label->Height() + label->Position().Y());
-        return __KF_遍历子菜单背板中全部子菜单项目(&panel);
-      },
-      [this] { return f_MouseLeave; });
-  if (complete) tmrMenu->SetEnabled(true);
+  OpenMenus(*label);
 }
 
 void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
   f_MouseLeave = false;
-  // The pointer takes over from the keyboard: items the keys highlighted
-  // give way, so one item shows the highlight as with the pointer alone.
-  if (f_键盘菜单) __KF_键盘_取消全部高亮(Sender);
   // The repaint closes the handler however it ends, an early end included.
   const TFinally repaint([this] { __KF_重画窗体清除多级菜单的残影(); });
   if (auto* label = dynamic_cast<TLabel*>(Sender)) {
     f_StyleN = RoleTag(*label);
     if (f_StyleN == c_主菜单项目) {
-      __KF_隐藏全部子菜单();
-      f_主菜单高亮显示条->SetParent(label);
-      f_主菜单高亮显示条->SetVisible(true);
-      // The first panel the label opens, while the menus are shown.
-      if (f_子菜单显示)
-        ForEachPanelOpenedBy(
-            *this, *label,
-            [&](TRectangle& panel) {
-              ShowMenuPanel(panel, label, 0, label->Height() + label->Position().Y());
-              __KF_遍历子菜单背板中全部子菜单项目(&panel);
-              return false;
-            },
-            [this] { return f_MouseLeave; });
+      GoToLabel(*label);
+      // The focus follows where the menus have it: the label now, since
+      // the item it was on has gone with its panel.
+      if (TCustomForm* form = Form(); barHasKeys_ || (form && IsMenuControl(form->Focused())))
+        TakeMenuFocus(*label);
     }
   }
 
   if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
     f_StyleN = RoleTag(*item);
     if (f_StyleN == c_子菜单项目) {
-      item->Fill().Assign(*f_子菜单高亮背景颜色);
-      item->Stroke().Assign(*f_子菜单高亮边框颜色);
-      // Panels opened earlier from a sibling item; deeper ones keep
-      // their own visibility.
-      if (TFmxObject* holder = item->Parent()) {
-        const int siblings = holder->ChildrenCount();
-        for (int j = 0; j < siblings; ++j) {
-          auto* sibling = dynamic_cast<TRectangle*>(ChildAt(*holder, j));
-          if (sibling && RoleTag(*sibling) == c_子菜单项目背板) sibling->SetVisible(false);
-        }
-      }
-      ForEachPanelOpenedBy(*this, *item, [&](TRectangle& panel) {
-        ShowMenuPanel(panel, item->Parent(), item->Width() + item->Position().X() - 1,
-                      item->Position().Y());
-        __KF_遍历子菜单背板中全部子菜单项目(&panel);
-        return true;
-      });
+      HighlightItem(*item);
+      HideSiblingPanels(*item);
+      OpenPanelsOf(*item);
+      // An item under the pointer has the focus while the menus are shown.
+      if (f_子菜单显示 && item->AbsoluteVisible()) TakeMenuFocus(*item);
     }
   }
 }
@@ -562,14 +560,12 @@ void TfraTitleBar::__KF_菜单_OnMouseLeave(TObject* Sender) {
   f_MouseLeave = true;
   if (auto* label = dynamic_cast<TLabel*>(Sender)) {
     f_StyleN = RoleTag(*label);
-    if (f_StyleN == c_主菜单项目 && !f_子菜单显示) f_主菜单高亮显示条->SetVisible(false);
+    if (f_StyleN == c_主菜单项目 && !f_子菜单显示 && !barHasKeys_) UnmarkLabel();
   }
   // Compares what the last classifying handler left in f_StyleN: the item's
   // own enter, or the hide-all that a click ran in between.
-  if (auto* item = dynamic_cast<TRectangle*>(Sender); item && f_StyleN == c_子菜单项目) {
-    item->Fill().Assign(*f_子菜单标准背景颜色);
-    item->Stroke().Assign(*f_子菜单标准边框颜色);
-  }
+  if (auto* item = dynamic_cast<TRectangle*>(Sender); item && f_StyleN == c_子菜单项目)
+    RestoreItem(*item);
 }
 
 bool TfraTitleBar::__KF_查找选中的菜单项目中是否有右向箭头(TRectangle* FItem, bool FCreated) {
@@ -627,19 +623,20 @@ void TfraTitleBar::__KF_子菜单_OnClick(TObject* Sender) {
   if (__KF_查找当前对象中是否存在指定的类<TText>(Sender)) return;
   __KF_隐藏全部子菜单();
   f_子菜单显示 = false;
-  f_主菜单高亮显示条->SetVisible(false);
+  UnmarkLabel();
+  MenusClosed();
 }
 
 void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
   TCustomForm* root = Form();
   if (!root) return;
-  __KF_捕获悬停控件(root->GetHovered());
+  CaptureStep(root->GetHovered());
 }
 
 // The capture step of the tick: anything but the menu structure itself
 // (main menu labels, panels, separators, items that open a further panel)
 // is taken over, so that its click closes the menus first.
-void TfraTitleBar::__KF_捕获悬停控件(TControl* H) {
+void TfraTitleBar::CaptureStep(TControl* H) {
   if (!H) return;
   bool vTF = false;
   if (HasRoleTag(*H, c_子菜单项目))
@@ -647,22 +644,24 @@ void TfraTitleBar::__KF_捕获悬停控件(TControl* H) {
   if (HasRoleTag(*H, c_主菜单项目) || HasRoleTag(*H, c_子菜单项目背板) ||
       HasRoleTag(*H, c_子菜单项目分隔) || vTF)
     return;
-
-  f_HoveredControl = H;
-  f_SavedClickEvent = H->OnClick;
-  f_SavedMouseLeaveEvent = H->OnMouseLeave;
-  H->OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
-  H->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
-  tmrMenu->SetEnabled(false);
+  CaptureHoveredControl(*H);
 }
 
 // Observes every press of the host form. While the menus are shown and
 // watched, the press runs the tick's capture step on its target first, so a
 // click outside the menus closes them however soon it follows the move that
 // brought the pointer there.
-void TfraTitleBar::__KF_菜单显示时按下(TObject* Sender) {
+void TfraTitleBar::MenuPress(TObject* Sender) {
+  auto* target = dynamic_cast<TControl*>(Sender);
+  // A press away from the menu bar while it has the keys (and no menu is
+  // open) takes them from it, as in any toolkit's menu bar.
+  if (barHasKeys_ && !f_子菜单显示 && !IsMenuControl(target)) {
+    UnmarkLabel();
+    SetBarHasKeys(false);
+    GiveMenuFocusBack();
+  }
   if (!f_子菜单显示 || !tmrMenu->Enabled()) return;
-  __KF_捕获悬停控件(dynamic_cast<TControl*>(Sender));
+  CaptureStep(target);
 }
 
 void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {
@@ -675,12 +674,11 @@ void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {
   });
   tmrMenu->SetEnabled(false);
   __KF_隐藏全部子菜单();
-  if (TControl* captured = f_HoveredControl.Get()) {
-    captured->OnClick = f_SavedClickEvent;
-    captured->OnMouseLeave = f_SavedMouseLeaveEvent;
-  }
+  ReleaseHoverCapture();
   f_子菜单显示 = false;
-  f_主菜单高亮显示条->SetVisible(false);
+  UnmarkLabel();
+  MenusClosed();
+  if (!self) return;
   if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnMouseLeave) {
     const TNotifyEvent leave = captured->OnMouseLeave;
     leave(sender);
@@ -693,14 +691,9 @@ void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {
 }
 
 void TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave(TObject* sender) {
-  if (auto* item = dynamic_cast<TRectangle*>(sender); item && RoleTag(*item) == c_子菜单项目) {
-    item->Fill().Assign(*f_子菜单标准背景颜色);
-    item->Stroke().Assign(*f_子菜单标准边框颜色);
-  }
-  if (TControl* captured = f_HoveredControl.Get()) {
-    captured->OnClick = f_SavedClickEvent;
-    captured->OnMouseLeave = f_SavedMouseLeaveEvent;
-  }
+  if (auto* item = dynamic_cast<TRectangle*>(sender); item && RoleTag(*item) == c_子菜单项目)
+    RestoreItem(*item);
+  ReleaseHoverCapture();
   tmrMenu->SetEnabled(f_子菜单显示);
 }
 
@@ -713,6 +706,7 @@ void TfraTitleBar::__KF_隐藏全部子菜单() {
       if (f_StyleN == c_子菜单项目背板) rect->SetVisible(false);
     }
   }
+  ForgetLevelsFrom(0);
   __KF_重画窗体清除多级菜单的残影();
 }
 

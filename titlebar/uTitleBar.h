@@ -30,6 +30,7 @@
 #include "fmx/stdctrls/SearchEditButton.h"
 #include "fmx/styles/Button.h"
 #include "fmx/styles/Label.h"
+#include "titlebar/MenuRoles.h"
 
 // ---------------------------------------------------------------- unit constants
 
@@ -50,14 +51,6 @@ inline constexpr fmx::TAlphaColor c_子菜单项目背景高亮颜色 = 0xFF7080
 inline constexpr float c_子菜单项目背景透明度 = 0.2f;
 inline constexpr float c_子菜单项目边框透明度 = 0.6f;
 inline constexpr char c_用户头像[] = "userheadimagestyle";
-
-// A control's role tag: its StyleName without leading and trailing blanks or
-// control characters, in lower case. Also used on Name and TagString.
-std::string RoleTagOf(const std::string& text);
-
-// Opens a menu panel: a first-level panel goes under its label, a next-level
-// one beside its item in the panel that holds it. The new parent persists.
-void ShowMenuPanel(fmx::TRectangle& panel, fmx::TFmxObject* parent, float x, float y);
 
 // Calls visit(panel) for each panel that `opener` opens: each rectangle among
 // the frame's components, in stored order, whose TagString names the opener
@@ -257,56 +250,111 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
   void __KF_子菜单_OnClick(fmx::TObject* Sender);
   template <class FClass>
   bool __KF_查找当前对象中是否存在指定的类(fmx::TObject* FObj) const;
-  void __KF_捕获悬停控件(fmx::TControl* H);
-  void __KF_菜单显示时按下(fmx::TObject* Sender);
+  // The tick's capture step, also run by a press while the menus are shown
+  // and watched (MenuPress), before the press reaches its target.
+  void CaptureStep(fmx::TControl* H);
+  void MenuPress(fmx::TObject* Sender);
   void __KF_HoveredControlCustomer_Click(fmx::TObject* sender);
   void __KF_HoveredControlCustomer_MouseLeave(fmx::TObject* sender);
-
-  // ---------------------------------------------------------------- accessibility
-  // What the menu timer does to a leaf item the pointer rests on, so that a
-  // press from a screen reader takes the mouse's click path.
-  void CaptureForClick(fmx::TControl& item);
 
   // ---------------------------------------------------------------- hiding and repaint
   void __KF_隐藏全部子菜单();
   void __KF_重画窗体清除多级菜单的残影();
 
-  // ---------------------------------------------------------------- keyboard
-  // The keyboard works on the same state as the pointer: the flag
-  // f_子菜单显示, the highlight bar (its parent is the menu bar's keyboard
-  // position), the panels' visibility, the items' brushes and the timer.
-  // Its own state is only whether it holds the menu bar and where the focus
-  // was before.
-  void __KF_键盘_初始化();
-  void __KF_标题按钮_OnKeyDown(fmx::TObject* Sender, int& Key, char32_t& KeyChar,
-                               fmx::TShiftState Shift);
-  bool __KF_键盘_菜单导航(int key, fmx::TShiftState shift);
-  void __KF_键盘_进入菜单栏(fmx::TLabel* label);
-  void __KF_键盘_离开菜单栏();
-  void __KF_键盘_同步();
-  void __KF_键盘_切换主菜单(int step);
-  void __KF_键盘_打开主菜单(fmx::TLabel* label, bool last);
-  void __KF_键盘_移动高亮(fmx::TRectangle* panel, fmx::TRectangle* current, int step);
-  void __KF_键盘_打开下一级(fmx::TRectangle* item);
-  void __KF_键盘_关闭最深一级(bool escape);
-  void __KF_键盘_选择项目(fmx::TRectangle* item);
-  void __KF_键盘_高亮(fmx::TRectangle* item);
-  void __KF_键盘_取消高亮(fmx::TRectangle* item);
-  void __KF_键盘_取消全部高亮(const fmx::TObject* except);
-  void __KF_键盘_显示访问键(bool show);
-  fmx::TLabel* __KF_键盘_当前主菜单() const;
-  std::vector<fmx::TLabel*> __KF_键盘_主菜单列表() const;
-  fmx::TLabel* __KF_键盘_访问键主菜单(int key) const;
-  std::vector<fmx::TRectangle*> __KF_键盘_打开的面板() const;
-  std::vector<fmx::TRectangle*> __KF_键盘_面板项目(const fmx::TRectangle& panel) const;
-  std::vector<fmx::TRectangle*> __KF_键盘_链接面板(const fmx::TControl& opener) const;
-  bool __KF_键盘_是否高亮(const fmx::TRectangle& item) const;
-  bool __KF_键盘_是菜单控件(const fmx::TControl* control) const;
+  // ---------------------------------------------------------------- menu state (uTitleBarMenuState.cpp)
+  // The menus' state has this one owner. Besides the fields the handlers
+  // above are written against (the flag f_子菜单显示, f_MouseLeave, the timer
+  // and the hover capture), it is the open panel and the highlighted item at
+  // each level, the label the highlight bar marks, whether the menu bar has
+  // the keys and where the focus was before the menus took it. The pointer's
+  // handlers, the keys and the screen reader's actions change it only
+  // through the operations below, and each operation then shows what it
+  // changed (panels, brushes, the highlight bar, access letters, focus).
+  // Nothing is read back from what is painted.
 
-  bool f_键盘菜单 = false;                 // the keyboard holds the menu bar
-  bool f_Alt按下 = false;                  // Alt is down with no other key since
-  bool f_访问键显示 = false;               // the labels show their access letters
-  fmx::TWeak<fmx::TControl> f_菜单前焦点;  // focus to give back
+  // Shows `panel` under `label` as the first level, or beside `item` as the
+  // level after the item's own.
+  void ShowFirstLevelPanel(fmx::TLabel& label, fmx::TRectangle& panel);
+  void ShowNextLevelPanel(fmx::TRectangle& item, fmx::TRectangle& panel);
+  // Hides the panels that sit beside the items of `item`'s panel (opened
+  // from its siblings); deeper ones keep their own visibility.
+  void HideSiblingPanels(fmx::TRectangle& item);
+  // Shows the panels `item` opens beside it, marking their openers.
+  void OpenPanelsOf(fmx::TRectangle& item);
+  // The press on a closed label: the flag goes true, the label's panels show
+  // with the arrow markers of their openers, and the watch starts when the
+  // scan ran to its end.
+  void OpenMenus(fmx::TLabel& label);
+  // The label the pointer or the keys go onto: every panel is hidden, the
+  // highlight bar moves there, and while the menus are shown the label's
+  // first panel shows.
+  void GoToLabel(fmx::TLabel& label);
+  // The closing press: every panel hidden, the flag false.
+  void CloseMenus();
+  // Paints an item in the highlight or the standard brushes.
+  void PaintItem(fmx::TRectangle& item, bool highlighted);
+  void RestoreAllItems();
+  // Every way of closing ends here, after the flag went false: the menu bar
+  // lets go of the keys, the access letters go and the focus returns.
+  void MenusClosed();
+  void HighlightItem(fmx::TRectangle& item);
+  void RestoreItem(fmx::TRectangle& item);
+  void MarkLabel(fmx::TLabel& label);
+  void UnmarkLabel();
+  // Starts the watch unless a hover capture holds (its release resumes it).
+  void StartWatch();
+  void CaptureHoveredControl(fmx::TControl& H);
+  void ReleaseHoverCapture();
+  // The focus goes to a menu control, remembering where it was; and back.
+  void TakeMenuFocus(fmx::TControl& target);
+  void GiveMenuFocusBack();
+  void SetBarHasKeys(bool keys);
+  void SetAltHeld(bool held);
+  void ShowAccessLetters();
+  // Level of a panel shown by the menus (0 under its label), or -1.
+  int LevelOfPanel(const fmx::TFmxObject* panel) const;
+  void ForgetLevelsFrom(size_t level);
+  bool IsMenuControl(const fmx::TControl* control) const;
+
+  // The open panel at each level, the first under menuLabel_.
+  std::vector<fmx::TWeak<fmx::TRectangle>> openPanels_;
+  // The highlighted item at each level (empty where none is).
+  std::vector<fmx::TWeak<fmx::TRectangle>> highlighted_;
+  // Each panel the menus have shown, with the level it was shown at.
+  std::vector<std::pair<const fmx::TFmxObject*, int>> panelLevels_;
+  fmx::TWeak<fmx::TLabel> menuLabel_;  // the label the highlight bar marks
+  bool labelMarked_ = false;           // the highlight bar shows
+  bool capturing_ = false;             // a hover capture holds
+  bool barHasKeys_ = false;            // the menu bar has the keys
+  bool altHeld_ = false;               // Alt is down: the access letters show
+  bool altAlone_ = false;              // and no other key came since
+  bool lettersShown_ = false;          // the labels show their access letters
+  fmx::TWeak<fmx::TControl> focusBefore_;
+
+  // ---------------------------------------------------------------- keyboard (uTitleBarKeys.cpp)
+  // The keys read the state above and change it through its operations.
+  void SetUpKeyboard();
+  void CaptionButtonKeyDown(fmx::TObject* Sender, int& Key, char32_t& KeyChar,
+                            fmx::TShiftState Shift);
+  bool MenuKey(int key, fmx::TShiftState shift);
+  void EnterMenuBar(fmx::TLabel* label);
+  void LeaveMenuBar();
+  void SwitchMainMenu(int step, bool openIt);
+  void OpenMainMenu(fmx::TLabel& label, bool last);
+  void MoveHighlight(int level, int step);
+  void CloseDeepestLevel();
+  void ChooseItem(fmx::TRectangle& item);
+  std::vector<fmx::TLabel*> MainMenuLabels() const;
+  fmx::TLabel* LabelForAccessKey(int key) const;
+  std::vector<fmx::TRectangle*> ItemsOf(const fmx::TRectangle& panel) const;
+  std::vector<fmx::TRectangle*> PanelsOpenedBy(const fmx::TControl& opener) const;
+  // How many levels are open, the deepest with a highlighted item (0 when
+  // none is), and what each level holds.
+  int OpenLevels() const;
+  int KeyLevel() const;
+  fmx::TRectangle* OpenPanelAt(int level) const;
+  fmx::TRectangle* HighlightedAt(int level) const;
+  fmx::TLabel* MarkedLabel() const;
 
   // ---------------------------------------------------------------- state
   bool f_MouseDowned = false;
@@ -324,6 +372,9 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
   bool f_子菜单显示 = false;
   bool f_MouseLeave = false;
 };
+
+// The access letter of a main menu label (its key code), or 0.
+int AccessKeyOf(const fmx::TComponent& label);
 
 // Makes TfraTitleBar known to stored layouts (idempotent); the program calls
 // it before the first form is read.

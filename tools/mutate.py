@@ -98,8 +98,8 @@ MUTATIONS = [
     ("D06", TB, "  if (form && form->WindowState() == TWindowState::wsNormal) {", "  if (form) {", "dragging while maximized"),
     # ---- menu opening and hover
     ("O01", TB, "  f_子菜单显示 = !f_子菜单显示;\n", "  f_子菜单显示 = true;\n", "press never closes"),
-    ("O02", TB, "        ShowMenuPanel(panel, label, 0, label->Height() + label->Position().Y());\n        return",
-     "        ShowMenuPanel(panel, label, 1, label->Height() + label->Position().Y());\n        return", "first-level panel placed 1 px right"),
+    ("O02", "titlebar/uTitleBarMenuState.cpp", "  PlacePanel(panel, &label, 0, label.Height() + label.Position().Y());",
+     "  PlacePanel(panel, &label, 1, label.Height() + label.Position().Y());", "first-level panel placed 1 px right"),
     ("O03", TB, "        return __KF_遍历子菜单背板中全部子菜单项目(&panel);", "        return true;", "press makes no arrow markers"),
     ("O04", TB, "  if (complete) tmrMenu->SetEnabled(true);\n}", "  (void)complete;\n}", "press does not start the watch"),
     ("O05", TB, "      __KF_隐藏全部子菜单();\n      f_主菜单高亮显示条->SetParent(label);", "      f_主菜单高亮显示条->SetParent(label);", "entering a label hides nothing"),
@@ -141,7 +141,7 @@ MUTATIONS = [
      "  }\n  if (TControl* captured = f_HoveredControl.Get()) {\n    captured->OnClick = f_SavedClickEvent;\n    captured->OnMouseLeave = f_SavedMouseLeaveEvent;\n  }\n  tmrMenu", "hooked leave keeps the item highlighted"),
     ("X16", TB, "  tmrMenu->SetEnabled(f_子菜单显示);", "  tmrMenu->SetEnabled(true);", "hooked leave always resumes the watch"),
     ("X17", TB, "    captured->OnMouseLeave = f_SavedMouseLeaveEvent;\n  }\n  tmrMenu", "  }\n  tmrMenu", "hooked leave keeps the hooked leave"),
-    ("X19", TB, "    form->AddPressObserver(TNotifyEvent(this, &TfraTitleBar::__KF_菜单显示时按下));", "    (void)form;",
+    ("X19", TB, "    form->AddPressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));", "    (void)form;",
      "a press does not capture (quick click outside leaves the menus open)"),
     ("X18", TB, "  f_SavedClickEvent = H->OnClick;\n", "", "capture saves no click"),
     # ---- hiding and repaint

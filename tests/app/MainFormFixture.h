@@ -24,6 +24,8 @@ class TTitleBarProbe {
   bool MouseDowned() const { return f.f_MouseDowned; }
   fmx::TPointF MouseDownPosition() const { return f.f_MouseDownPosition; }
   fmx::TControl* Captured() const { return f.f_HoveredControl.Get(); }
+  bool Capturing() const { return f.capturing_; }
+  bool BarHasKeys() const { return f.barHasKeys_; }
   const fmx::TNotifyEvent& SavedClick() const { return f.f_SavedClickEvent; }
   const fmx::TNotifyEvent& SavedLeave() const { return f.f_SavedMouseLeaveEvent; }
   fmx::TRectangle* Bar() const { return f.f_主菜单高亮显示条.get(); }

@@ -141,7 +141,18 @@ class Menus : public MainFormTest {
 // each transition starts from a new window brought into its state by pointer
 // events and ticks, then takes its event and is checked against the columns
 // of the state it reaches.
-enum class MenuState { Closed, OpenWatching, OpenCaptured, ClosedWatching, ClosedCaptured };
+enum class MenuState {
+  Closed,
+  OpenWatching,
+  OpenCaptured,
+  ClosedWatching,
+  ClosedCaptured,
+  Bar,
+  BarWatching,
+  BarCaptured,
+  OpenKeys,
+  OpenKeysCaptured,
+};
 enum class MenuEvent {
   LabelPress,
   TickOnCapturable,
@@ -151,6 +162,19 @@ enum class MenuEvent {
   LeafClickWithoutPress,
   LeaveCaptured,
   ClickOnCaptured,
+  F10,
+  AltAlone,
+  AltLetter,
+  Escape,
+  Down,
+  Up,
+  Right,
+  Tab,
+  Return,
+  ReturnOnLeaf,
+  RightOnLeaf,
+  LeftOnFirstLevel,
+  RightOnOpener,
 };
 
 const char* Describe(MenuState s) {
@@ -165,6 +189,16 @@ const char* Describe(MenuState s) {
       return "Closed, watching";
     case MenuState::ClosedCaptured:
       return "Closed, captured";
+    case MenuState::Bar:
+      return "Bar";
+    case MenuState::BarWatching:
+      return "Bar, watching";
+    case MenuState::BarCaptured:
+      return "Bar, captured";
+    case MenuState::OpenKeys:
+      return "Open, keys";
+    case MenuState::OpenKeysCaptured:
+      return "Open, keys, captured";
   }
   return "?";
 }
@@ -187,17 +221,49 @@ const char* Describe(MenuEvent e) {
       return "pointer leaves the captured control";
     case MenuEvent::ClickOnCaptured:
       return "click on the captured control";
+    case MenuEvent::F10:
+      return "F10";
+    case MenuEvent::AltAlone:
+      return "Alt alone";
+    case MenuEvent::AltLetter:
+      return "Alt+letter";
+    case MenuEvent::Escape:
+      return "Escape";
+    case MenuEvent::Down:
+      return "Down";
+    case MenuEvent::Up:
+      return "Up";
+    case MenuEvent::Right:
+      return "Right";
+    case MenuEvent::Tab:
+      return "Tab";
+    case MenuEvent::Return:
+      return "Return";
+    case MenuEvent::ReturnOnLeaf:
+      return "Return on a leaf";
+    case MenuEvent::RightOnLeaf:
+      return "Right on a leaf";
+    case MenuEvent::LeftOnFirstLevel:
+      return "Left on the first level";
+    case MenuEvent::RightOnOpener:
+      return "Right on an opener";
   }
   return "?";
 }
 
-constexpr MenuState kStates[] = {MenuState::Closed, MenuState::OpenWatching,
-                                 MenuState::OpenCaptured, MenuState::ClosedWatching,
-                                 MenuState::ClosedCaptured};
-constexpr MenuEvent kEvents[] = {MenuEvent::LabelPress,          MenuEvent::TickOnCapturable,
-                                 MenuEvent::TickOnMenuStructure, MenuEvent::ClickOnCapturable,
-                                 MenuEvent::ClickOnOpener,       MenuEvent::LeafClickWithoutPress,
-                                 MenuEvent::LeaveCaptured,       MenuEvent::ClickOnCaptured};
+constexpr MenuState kStates[] = {
+    MenuState::Closed,      MenuState::OpenWatching, MenuState::OpenCaptured,
+    MenuState::ClosedWatching, MenuState::ClosedCaptured, MenuState::Bar,
+    MenuState::BarWatching, MenuState::BarCaptured,  MenuState::OpenKeys,
+    MenuState::OpenKeysCaptured};
+constexpr MenuEvent kEvents[] = {
+    MenuEvent::LabelPress,       MenuEvent::TickOnCapturable, MenuEvent::TickOnMenuStructure,
+    MenuEvent::ClickOnCapturable, MenuEvent::ClickOnOpener,   MenuEvent::LeafClickWithoutPress,
+    MenuEvent::LeaveCaptured,    MenuEvent::ClickOnCaptured,  MenuEvent::F10,
+    MenuEvent::AltAlone,         MenuEvent::AltLetter,        MenuEvent::Escape,
+    MenuEvent::Down,             MenuEvent::Up,               MenuEvent::Right,
+    MenuEvent::Tab,              MenuEvent::Return,           MenuEvent::ReturnOnLeaf,
+    MenuEvent::RightOnLeaf,      MenuEvent::LeftOnFirstLevel, MenuEvent::RightOnOpener};
 
 struct TTransition {
   MenuState from;
@@ -254,12 +320,14 @@ std::vector<TTransition> TransitionsFromSource() {
   return table;
 }
 
-// What each state means (heading "state  f_子菜单显示  tmrMenu  capture"):
-// the menus shown, the timer running, a capture active.
+// What each state means (heading "state  f_子菜单显示  tmrMenu  capture
+// keys"): the menus shown, the timer running, a capture active, the menu
+// bar having the keys.
 struct TStateColumns {
   bool shown = false;
   bool watching = false;
   bool capturing = false;
+  bool keys = false;
 };
 
 std::map<MenuState, TStateColumns> StatesFromSource() {
@@ -269,11 +337,12 @@ std::map<MenuState, TStateColumns> StatesFromSource() {
     MenuState state{};
     const bool named = TakeDescribed(rest, kStates, state);
     std::istringstream columns(rest);
-    std::string shown, timer, capture, more;
-    columns >> shown >> timer >> capture;
+    std::string shown, timer, capture, keys, more;
+    columns >> shown >> timer >> capture >> keys;
     if (named && !(columns >> more) && (shown == "true" || shown == "false") &&
-        (timer == "running" || timer == "stopped") && (capture == "active" || capture == "none"))
-      states[state] = {shown == "true", timer == "running", capture == "active"};
+        (timer == "running" || timer == "stopped") && (capture == "active" || capture == "none") &&
+        (keys == "yes" || keys == "no"))
+      states[state] = {shown == "true", timer == "running", capture == "active", keys == "yes"};
     else
       ADD_FAILURE() << "not a state: " << row;
   }
@@ -302,7 +371,30 @@ TEST_F(Menus, StateMachineTable) {
   };
   auto reach = [&](S s) {
     captured = nullptr;
-    if (s == S::Closed) return;
+    // Somewhere to give the focus back to.
+    form->btn1->SetFocus();
+    switch (s) {
+      case S::Closed:
+        return;
+      case S::Bar:
+        return Key(vkF10);
+      case S::OpenKeys:
+        return Key('F', TShiftState{TShiftState::ssAlt});
+      case S::BarWatching:
+        Click(*bar->lblFile);
+        Click(*bar->lblFile);
+        return Key(vkF10);
+      case S::BarCaptured:
+      case S::OpenKeysCaptured:
+        Click(*bar->lblFile);
+        Click(*bar->lblFile);
+        capture(form->lay1, Background());
+        Key(vkF10);
+        if (s == S::OpenKeysCaptured) Key(vkReturn);
+        return;
+      default:
+        break;
+    }
     Click(*bar->lblFile);
     if (s == S::OpenCaptured) capture(form->btn1, At(*form->btn1));
     if (s == S::ClosedWatching || s == S::ClosedCaptured) Click(*bar->lblFile);
@@ -328,6 +420,94 @@ TEST_F(Menus, StateMachineTable) {
         return MoveTo(*bar->lblHelp);
       case E::ClickOnCaptured:
         return ClickStill();  // the tick found it at rest
+      case E::F10:
+        return Key(vkF10);
+      case E::AltAlone:
+        Key(vkMenu);
+        return KeyUp(vkMenu);
+      case E::AltLetter:
+        return Key('E', TShiftState{TShiftState::ssAlt});
+      case E::Escape:
+        return Key(vkEscape);
+      case E::Down:
+        return Key(vkDown);
+      case E::Up:
+        return Key(vkUp);
+      case E::Right:
+        return Key(vkRight);
+      case E::Tab:
+        return Key(vkTab);
+      case E::Return:
+        return Key(vkReturn);
+      case E::ReturnOnLeaf:
+        Key(vkUp);  // 退出
+        return Key(vkReturn);
+      case E::RightOnLeaf:
+        Key(vkUp);  // 退出
+        return Key(vkRight);
+      case E::LeftOnFirstLevel:
+        return Key(vkLeft);
+      case E::RightOnOpener:
+        return Key(vkRight);  // 打开
+    }
+  };
+  // What a key row shows besides the columns: where the keys went.
+  auto detail = [&](const TTransition& row) {
+    auto highlighted = [&] {
+      std::vector<TRectangle*> lit;
+      for (TComponent* c : bar->Components())
+        if (auto* r = dynamic_cast<TRectangle*>(c); r && Highlighted(*r) && r->AbsoluteVisible())
+          lit.push_back(r);
+      return lit;
+    };
+    using V = std::vector<TRectangle*>;
+    const bool fromBar = row.from == S::Bar || row.from == S::BarWatching;
+    if (row.event == E::Up && fromBar) {
+      // The menu opens on its last item.
+      EXPECT_EQ(highlighted(), V{bar->rect_ITEM_FileExit});
+      EXPECT_EQ(form->Focused(), bar->rect_ITEM_FileExit);
+    }
+    if (row.event == E::Down && (fromBar || row.from == S::OpenWatching)) {
+      EXPECT_EQ(highlighted(), V{bar->rect_ITEM_FileOpen});
+      EXPECT_EQ(form->Focused(), bar->rect_ITEM_FileOpen);
+    }
+    if (row.event == E::Right && row.from == S::Bar) {
+      EXPECT_EQ(probe->Bar()->Parent(), bar->lblEdit);
+      EXPECT_EQ(form->Focused(), bar->lblEdit);
+    }
+    if (row.event == E::RightOnLeaf) {
+      // The next main menu opens with its first item.
+      EXPECT_TRUE(bar->rect_SMBG_Edit->Visible());
+      EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+      EXPECT_EQ(highlighted(), V{bar->rect_ITEM_EditCopy});
+      EXPECT_EQ(form->Focused(), bar->rect_ITEM_EditCopy);
+    }
+    if (row.event == E::LeftOnFirstLevel) {
+      // The previous one, round from the first.
+      EXPECT_TRUE(bar->rect_SMBG_Help->Visible());
+      EXPECT_FALSE(bar->rect_SMBG_File->Visible());
+      EXPECT_EQ(highlighted(), V{bar->rect_ITEM_About});
+      EXPECT_EQ(form->Focused(), bar->rect_ITEM_About);
+    }
+    if (row.event == E::RightOnOpener) {
+      EXPECT_TRUE(bar->rect_SMBG_FileOpen->Visible());
+      EXPECT_EQ(highlighted(), (V{bar->rect_ITEM_FileOpen, bar->rect_ITEM_OpenCopy}));
+      EXPECT_EQ(form->Focused(), bar->rect_ITEM_OpenCopy);
+    }
+    if (row.event == E::AltLetter) {
+      EXPECT_TRUE(bar->rect_SMBG_Edit->Visible());
+    }
+    if (row.event == E::Tab) {
+      // The menus close first; the focus moves on from where it was.
+      const std::vector<TControl*> order = form->TabOrderList();
+      auto it = std::find(order.begin(), order.end(), form->btn1);
+      ASSERT_NE(it, order.end());
+      EXPECT_EQ(form->Focused(), it + 1 == order.end() ? order.front() : *(it + 1));
+    }
+    if (!states.at(row.to).keys && !states.at(row.to).shown && row.event != E::Tab &&
+        row.event != E::ClickOnCapturable && row.event != E::LabelPress &&
+        (fromBar || row.from == S::OpenKeys || row.from == S::OpenWatching)) {
+      EXPECT_EQ(form->Focused(), form->btn1);  // back where it was
     }
   };
   auto panelsShown = [&] {
@@ -345,8 +525,16 @@ TEST_F(Menus, StateMachineTable) {
     reach(row.from);
     take(row.event);
 
-    const auto [open, watching, capturing] = states.at(row.to);
+    const auto [open, watching, capturing, keys] = states.at(row.to);
     EXPECT_EQ(probe->MenuShown(), open);
+    EXPECT_EQ(probe->BarHasKeys(), keys);
+    // The access letters show exactly while the bar has the keys, and the
+    // focus never rests on what does not show.
+    EXPECT_EQ(bar->lblFile->Text(), keys ? "文件(F)" : "文件");
+    if (const TControl* f = form->Focused()) {
+      EXPECT_TRUE(f->AbsoluteVisible()) << f->Name();
+    }
+    detail(row);
     EXPECT_EQ(bar->tmrMenu->Enabled(), watching);
     EXPECT_EQ(panelsShown() > 0, open);
     if (capturing) {
@@ -365,97 +553,125 @@ TEST_F(Menus, StateMachineTable) {
   }
 }
 
-// The keyboard on the same state. Each row is a key (or a pointer step),
-// and the state after it; the state before is the row above. The state
-// reads: the flag f_子菜单显示 (open/closed), the timer (+timer), the label
-// under the visible highlight bar, the shown panels from the bar down, the
-// highlighted items and the focused control.
+// The keyboard on the same state, in detail. Each row starts from a fresh
+// window with the focus on btn1, is brought to where it starts (`from`,
+// keys and pointer steps), takes its step and is checked against the state
+// it reaches: the flag f_子菜单显示 (open/closed), the timer (+timer), the
+// label under the visible highlight bar, the shown panels from the bar
+// down, the highlighted items and the focused control.
 TEST_F(Menus, KeyboardStateMachine) {
-  form->btn1->SetFocus();
-  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-      {"F10", [&] { Key(vkF10); }},
-      {"Right", [&] { Key(vkRight); }},
-      {"Left", [&] { Key(vkLeft); }},
-      {"Left (wraps)", [&] { Key(vkLeft); }},
-      {"Right", [&] { Key(vkRight); }},
-      {"Down", [&] { Key(vkDown); }},
-      {"Up (wraps)", [&] { Key(vkUp); }},
-      {"Down (wraps)", [&] { Key(vkDown); }},
-      {"Right on an opener", [&] { Key(vkRight); }},
-      {"Down", [&] { Key(vkDown); }},
-      {"Return on an opener", [&] { Key(vkReturn); }},
-      {"Right on a leaf", [&] { Key(vkRight); }},
-      {"Escape", [&] { Key(vkEscape); }},
-      {"Left", [&] { Key(vkLeft); }},
-      {"Down", [&] { Key(vkDown); }},
-      {"Left on the first level", [&] { Key(vkLeft); }},
-      {"Escape on the bar", [&] { Key(vkEscape); }},
-      {"Alt+E", [&] { Key('E', TShiftState{TShiftState::ssAlt}); }},
-      {"Down, Down", [&] { Key(vkDown), Key(vkDown); }},
-      {"Alt+H", [&] { Key('H', TShiftState{TShiftState::ssAlt}); }},
-      {"Escape on the first level", [&] { Key(vkEscape); }},
-      {"Alt alone", [&] { Key(vkMenu), KeyUp(vkMenu); }},
-      {"Down, Down, Down", [&] { Key(vkDown), Key(vkDown), Key(vkDown); }},
-      {"pointer onto 新建", [&] { MoveTo(*bar->rect_ITEM_FileNew); }},
-      {"Down after the pointer", [&] { Key(vkDown); }},
-      {"Return on a leaf", [&] { Key(vkReturn); }},
-      {"pointer: press 文件, rest on 打开-剪切",
-       [&] {
-         Click(*bar->lblFile);
-         MoveTo(*bar->rect_ITEM_FileOpen);
-         MoveTo(*bar->rect_ITEM_OpenCut);
-       }},
-      {"Escape", [&] { Key(vkEscape); }},
-      {"Escape", [&] { Key(vkEscape); }},
-      {"Escape", [&] { Key(vkEscape); }},
-      {"F10 with menus open",
-       [&] {
-         Click(*bar->lblEdit);
-         Key(vkF10);
-       }},
+  const auto F10 = [&] { Key(vkF10); };
+  const auto Down = [&] { Key(vkDown); };
+  const auto Right = [&] { Key(vkRight); };
+  const auto Left = [&] { Key(vkLeft); };
+  const auto Escape = [&] { Key(vkEscape); };
+  const auto AltE = [&] { Key('E', TShiftState{TShiftState::ssAlt}); };
+  // Into 文件 → 打开 → 打开-剪切 → 剪切-关于 by keys.
+  const auto ToCutAbout = [&] {
+    F10(), Down(), Right(), Down(), Key(vkReturn);
   };
-  const std::vector<std::string> expected = {
-      "closed bar=lblFile focus=lblFile",
-      "closed bar=lblEdit focus=lblEdit",
-      "closed bar=lblFile focus=lblFile",
-      "closed bar=lblHelp focus=lblHelp",
-      "closed bar=lblFile focus=lblFile",
-      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
-      "open +timer bar=lblFile panels=File items=FileExit focus=FileExit",
-      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
-      "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCopy focus=OpenCopy",
-      "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCut focus=OpenCut",
-      "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=FileOpen,OpenCut,CutAbout "
-      "focus=CutAbout",
-      "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=FileOpen,OpenCut,CutAbout "
-      "focus=CutAbout",
-      "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCut focus=OpenCut",
-      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
-      "open +timer bar=lblFile panels=File items=FileNew focus=FileNew",
-      "closed +timer bar=lblFile focus=lblFile",
-      "closed +timer focus=btn1",
-      "open +timer bar=lblEdit panels=Edit items=EditCopy focus=EditCopy",
-      "open +timer bar=lblEdit panels=Edit items=EditSelAll focus=EditSelAll",
-      "open +timer bar=lblHelp panels=Help items=About focus=About",
-      "closed +timer focus=btn1",
-      "closed +timer bar=lblFile focus=lblFile",
-      "open +timer bar=lblFile panels=File items=FileSave focus=FileSave",
-      // The pointer takes the highlight; 新建 opens its panel as it does.
-      "open +timer bar=lblFile panels=File>FileNew items=FileNew focus=FileSave",
-      "open +timer bar=lblFile panels=File items=FileSave focus=FileSave",
-      "closed +timer focus=btn1",
-      "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=OpenCut focus=btn1",
-      "open +timer bar=lblFile panels=File>FileOpen items=OpenCut focus=OpenCut",
-      "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen",
-      "closed +timer focus=btn1",
-      "closed +timer focus=btn1",
+  const auto PointerOnOpenCut = [&] {
+    Click(*bar->lblFile);
+    MoveTo(*bar->rect_ITEM_FileOpen);
+    MoveTo(*bar->rect_ITEM_OpenCut);
   };
-  ASSERT_EQ(steps.size(), expected.size());
-  for (size_t i = 0; i < steps.size(); ++i) {
-    steps[i].second();
-    EXPECT_EQ(KeyState(), expected[i]) << "after " << steps[i].first;
+  using TStep = std::function<void()>;
+  const struct {
+    const char* what;
+    TStep from;
+    TStep step;
+    const char* expected;
+  } rows[] = {
+      {"F10", [] {}, F10, "closed bar=lblFile focus=lblFile"},
+      {"Right on the bar", F10, Right, "closed bar=lblEdit focus=lblEdit"},
+      {"Left on the bar (round)", F10, Left, "closed bar=lblHelp focus=lblHelp"},
+      {"Down on the bar", F10, Down,
+       "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen"},
+      {"Up on the bar", F10, [&] { Key(vkUp); },
+       "open +timer bar=lblFile panels=File items=FileExit focus=FileExit"},
+      {"Down (round)", [&] { F10(), Key(vkUp); }, Down,
+       "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen"},
+      {"Right on an opener", [&] { F10(), Down(); }, Right,
+       "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCopy focus=OpenCopy"},
+      {"Return on an opener", [&] { F10(), Down(), Right(), Down(); }, [&] { Key(vkReturn); },
+       "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=FileOpen,OpenCut,CutAbout "
+       "focus=CutAbout"},
+      {"Right on a leaf: the next main menu", ToCutAbout, Right,
+       "open +timer bar=lblEdit panels=Edit items=EditCopy focus=EditCopy"},
+      {"Escape closes the deepest level", ToCutAbout, Escape,
+       "open +timer bar=lblFile panels=File>FileOpen items=FileOpen,OpenCut focus=OpenCut"},
+      {"Left closes the deepest level", [&] { F10(), Down(), Right(); }, Left,
+       "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen"},
+      {"Left on the first level: the previous main menu", [&] { F10(), Down(); }, Left,
+       "open +timer bar=lblHelp panels=Help items=About focus=About"},
+      {"Escape on the bar", F10, Escape, "closed focus=btn1"},
+      {"Alt+E", [] {}, AltE,
+       "open +timer bar=lblEdit panels=Edit items=EditCopy focus=EditCopy"},
+      {"Down, Down", AltE, [&] { Down(), Down(); },
+       "open +timer bar=lblEdit panels=Edit items=EditSelAll focus=EditSelAll"},
+      {"Alt+H with a menu open", AltE, [&] { Key('H', TShiftState{TShiftState::ssAlt}); },
+       "open +timer bar=lblHelp panels=Help items=About focus=About"},
+      {"Escape on the first level", AltE, Escape, "closed +timer focus=btn1"},
+      {"Alt alone", [] {}, [&] { Key(vkMenu), KeyUp(vkMenu); }, "closed bar=lblFile focus=lblFile"},
+      {"Alt alone with the bar", F10, [&] { Key(vkMenu), KeyUp(vkMenu); }, "closed focus=btn1"},
+      // The pointer takes the highlight and the focus; 新建 opens its panel.
+      {"pointer onto 新建", [&] { F10(), Down(), Down(), Down(); },
+       [&] { MoveTo(*bar->rect_ITEM_FileNew); },
+       "open +timer bar=lblFile panels=File>FileNew items=FileNew focus=FileNew"},
+      {"Down after the pointer",
+       [&] { F10(), Down(), Down(), Down(), MoveTo(*bar->rect_ITEM_FileNew); }, Down,
+       "open +timer bar=lblFile panels=File items=FileSave focus=FileSave"},
+      {"Return on a leaf", [&] { F10(), Down(), Down(), Down(); }, [&] { Key(vkReturn); },
+       "closed +timer focus=btn1"},
+      {"pointer: press 文件, rest on 打开-剪切", [] {}, PointerOnOpenCut,
+       "open +timer bar=lblFile panels=File>FileOpen>CutAbout items=OpenCut focus=OpenCut"},
+      {"Escape after the pointer", PointerOnOpenCut, Escape,
+       "open +timer bar=lblFile panels=File>FileOpen items=OpenCut focus=OpenCut"},
+      {"Escape, Escape after the pointer", PointerOnOpenCut, [&] { Escape(), Escape(); },
+       "open +timer bar=lblFile panels=File items=FileOpen focus=FileOpen"},
+      {"three Escapes after the pointer", PointerOnOpenCut, [&] { Escape(), Escape(), Escape(); },
+       "closed +timer focus=btn1"},
+      {"F10 with menus the pointer opened", [&] { Click(*bar->lblEdit); }, F10,
+       "closed +timer focus=btn1"},
+      {"a click away from the bar", F10, [&] { Click(Background()); }, "closed focus=btn1"},
+      {"a click away from an open menu", AltE, [&] { Click(Background()); }, "closed focus=btn1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Recreate();
+    form->btn1->SetFocus();
+    row.from();
+    row.step();
+    EXPECT_EQ(KeyState(), row.expected);
+    EXPECT_TRUE(test::UnhandledErrors().empty());
   }
-  EXPECT_TRUE(test::UnhandledErrors().empty());
+}
+
+// A person can bring the keys and a capture together: press 帮助, release,
+// press it again and hold, drag onto the caption strip (the tick captures
+// it), then F10 and Return open the menus. The watch waits for the
+// capture's release instead of running beside it.
+TEST_F(Menus, KeysOpeningTheMenusDuringACaptureLeaveTheWatchToItsRelease) {
+  const TPointF strip{400, 10};
+  Click(*bar->lblHelp);
+  Press(*bar->lblHelp);
+  form->MouseMove(TShiftState{TShiftState::ssLeft}, strip.X, strip.Y);
+  Tick();
+  ASSERT_EQ(Hooked(), std::vector<TControl*>{bar->layTitleBar});
+  Key(vkF10);
+  Key(vkReturn);
+  EXPECT_TRUE(probe->MenuShown());
+  EXPECT_TRUE(bar->rect_SMBG_File->Visible());
+  EXPECT_EQ(Hooked(), std::vector<TControl*>{bar->layTitleBar});
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+  // The release changes nothing; leaving the strip gives it its own
+  // handlers back and the watch resumes.
+  Release(strip);
+  EXPECT_FALSE(bar->tmrMenu->Enabled());
+  MoveTo(Background());
+  EXPECT_TRUE(Hooked().empty());
+  EXPECT_TRUE(bar->tmrMenu->Enabled());
+  EXPECT_TRUE(probe->MenuShown());
 }
 
 TEST_F(Menus, ReturnOnALeafIsItsClick) {

@@ -345,3 +345,48 @@ TEST_F(DispatchTest, HoverSettlesAgainWhenTheWindowChanges) {
   Move(160, 10);
   EXPECT_EQ(Take(), (TLog{"B.leave", "A.enter", "A.move", "A.leave", "B.enter", "B.move"}));
 }
+
+// Pressing, clicking and hovering a control without the pointer take the
+// same steps as the pointer's: observers first, the focus a press gives,
+// the capture, the release ending it; the pointer's own place stays.
+TEST_F(DispatchTest, InputWithoutThePointerTakesThePointersSteps) {
+  Move(60, 10);  // the pointer rests on B
+  Take();
+  const TNotifyEvent observer(b, &TProbe::Observe);
+  form.AddPressObserver(observer);
+  a->SetCanFocus(true);
+  a->SetAutoCapture(true);
+
+  form.ClickControl(*a);
+  EXPECT_EQ(Take(), (TLog{"B.observed A", "A.down", "A.up", "A.click"}));
+  EXPECT_EQ(form.Focused(), a);
+  EXPECT_EQ(form.Captured(), nullptr);
+  EXPECT_FALSE(a->IsPressed());
+  EXPECT_EQ(form.GetHovered(), b);
+  EXPECT_EQ(form.MousePos(), TPointF(60, 10));
+
+  // A press holds the capture until its release.
+  form.PressControl(*a);
+  EXPECT_EQ(form.Captured(), a);
+  EXPECT_TRUE(a->IsPressed());
+  form.ReleaseControl(*a);
+  EXPECT_EQ(form.Captured(), nullptr);
+  EXPECT_EQ(Take(), (TLog{"B.observed A", "A.down", "A.up", "A.click"}));
+
+  // Hovering: the hovered control's leave before the new one's enter; the
+  // pointer's next move settles the hover where the pointer is.
+  form.HoverControl(*a);
+  EXPECT_EQ(form.GetHovered(), a);
+  Move(61, 10);
+  EXPECT_EQ(Take(), (TLog{"B.leave", "A.enter", "A.leave", "B.enter", "B.move"}));
+
+  // A control that does not show, or is disabled, takes none of it.
+  a->SetVisible(false);
+  form.ClickControl(*a);
+  form.HoverControl(*a);
+  a->SetVisible(true);
+  a->SetEnabled(false);
+  form.ClickControl(*a);
+  EXPECT_TRUE(Take().empty());
+  form.RemovePressObserver(observer);
+}

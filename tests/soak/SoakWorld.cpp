@@ -32,7 +32,12 @@ constexpr int kScreenHeight = 800;
 const int kKeys[] = {fmx::vkTab,  fmx::vkReturn, fmx::vkSpace, fmx::vkEscape, fmx::vkLeft,
                      fmx::vkUp,   fmx::vkRight,  fmx::vkDown,  fmx::vkHome,   fmx::vkEnd,
                      fmx::vkPrior, fmx::vkNext,  fmx::vkMenu,  fmx::vkF1,     fmx::vkA,
-                     fmx::vkC,    fmx::vkX,      fmx::vkDelete, fmx::vkBack};
+                     fmx::vkC,    fmx::vkX,      fmx::vkDelete, fmx::vkBack,  fmx::vkF10};
+// The keys of the menus, drawn more often: the bar, its letters, the
+// arrows, choosing, leaving.
+const int kMenuKeys[] = {fmx::vkF10,  fmx::vkMenu,  fmx::vkLeft, fmx::vkRight,  fmx::vkUp,
+                         fmx::vkDown, fmx::vkReturn, fmx::vkSpace, fmx::vkEscape, fmx::vkTab};
+const int kAccessLetters[] = {'F', 'E', 'H'};
 
 std::string NameOf(const fmx::TFmxObject* o) {
   if (!o) return "none";
@@ -211,6 +216,12 @@ std::vector<TEvent> TWorld::Next(std::mt19937_64& random) {
   }
   if (r < 0.67) return {at(TKind::Leave)};
   if (r < 0.69) return {at(TKind::Wheel, Chance(random, 0.5) ? 120 : -120)};
+  if (r < 0.70) {
+    // The menus from the keyboard: Alt+letter, or one of their keys.
+    if (Chance(random, 0.2))
+      return {at(TKind::Key, kAccessLetters[Between(random, 0, 2)], fmx::TShiftState::ssAlt)};
+    return {at(TKind::Key, kMenuKeys[Between(random, 0, int(std::size(kMenuKeys)) - 1)])};
+  }
   if (r < 0.73) {
     int shift = 0;
     if (Chance(random, 0.2)) shift |= fmx::TShiftState::ssShift;
@@ -405,6 +416,29 @@ std::string TWorld::Check() {
   if (!probe_->MenuShown() && panelShown) return "a panel is shown while the menus count as closed";
   if (probe_->MenuShown() && !hooked && !bar_->tmrMenu->Enabled())
     return "the menus are open and nothing watches the pointer (no capture, timer stopped)";
+
+  // The focus never rests on a control that does not show.
+  if (TControl* f = form_->Focused(); f && !f->AbsoluteVisible())
+    return "the focus rests on the hidden " + NameOf(f);
+
+  // At most one highlighted item in each panel on the screen.
+  for (fmx::TComponent* c : bar_->Components()) {
+    auto* panel = dynamic_cast<fmx::TRectangle*>(c);
+    if (!panel || !IsMenuPanel(*panel) || !Shown(*panel)) continue;
+    int lit = 0;
+    for (fmx::TFmxObject* child : panel->Children())
+      if (auto* item = dynamic_cast<fmx::TRectangle*>(child);
+          item && IsMenuItem(*item) && item->Fill().Color() == probe_->HighlightFill().Color() &&
+          item->Fill().Kind() == probe_->HighlightFill().Kind())
+        ++lit;
+    if (lit > 1) return std::to_string(lit) + " items are highlighted in " + NameOf(panel);
+  }
+
+  // The access letters show exactly while the menu bar has the keys.
+  const bool letters = bar_->lblFile->Text().ends_with("(F)");
+  if (letters != probe_->BarHasKeys())
+    return letters ? "the access letters show but the menu bar does not have the keys"
+                   : "the menu bar has the keys but shows no access letters";
 
   // The form points at nothing outside its tree.
   const std::pair<const char*, TControl*> refs[] = {{"hovered", form_->GetHovered()},
