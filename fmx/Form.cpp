@@ -558,6 +558,14 @@ void CollectFocusable(TFmxObject& node, std::vector<TControl*>& out) {
 std::vector<TControl*> TCustomForm::TabOrderList() const {
   std::vector<TControl*> order;
   CollectFocusable(const_cast<TCustomForm&>(*this), order);
+  // A control wholly outside the client area cannot be seen where it
+  // stands: Tab passes it by.
+  const TRectF client{0, 0, float(clientWidth_), float(clientHeight_)};
+  std::erase_if(order, [&](const TControl* c) {
+    const TRectF r = c->AbsoluteRect();
+    return r.Right <= client.Left || r.Left >= client.Right || r.Bottom <= client.Top ||
+           r.Top >= client.Bottom;
+  });
   return order;
 }
 

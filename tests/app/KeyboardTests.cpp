@@ -1,5 +1,6 @@
 // The main window from the keyboard: the caption buttons in the tab order,
 // the focus ring from the style, and the system's close request.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -106,6 +107,25 @@ TEST_F(Keyboard, AFocusedCaptionButtonShowsTheRingOfTheStyle) {
   form->SetFocused(nullptr);
   Settle();
   EXPECT_EQ(OrangeOnLeftEdge(Shot("unfocused-again"), *close), 0);
+}
+
+// Tab visits only what can be seen: a control wholly outside the window's
+// client area is passed by, and comes back into the order when the window
+// grows over it.
+TEST_F(Keyboard, TabPassesControlsOutsideTheWindow) {
+  const TRectF client{0, 0, float(form->ClientWidth()), float(form->ClientHeight())};
+  const std::vector<TControl*> order = form->TabOrderList();
+  ASSERT_FALSE(order.empty());
+  for (TControl* c : order) {
+    const TRectF r = c->AbsoluteRect();
+    EXPECT_TRUE(r.Right > client.Left && r.Left < client.Right && r.Bottom > client.Top &&
+                r.Top < client.Bottom)
+        << c->Name();
+  }
+  EXPECT_EQ(std::count(order.begin(), order.end(), form->lb1), 0);
+  form->SetClientSize(1600, 1000);
+  const std::vector<TControl*> wide = form->TabOrderList();
+  EXPECT_EQ(std::count(wide.begin(), wide.end(), form->lb1), 1);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@ screen reader does (pyatspi), and performs actions on it. Prints JSON.
   atspi_probe.py tree PID                      the program's tree
   atspi_probe.py do PID ROLE NAME ACTION       performs ACTION on the first
                                                node with that role and name
+  atspi_probe.py listen PID                    prints "ready", then one line
+                                               for each node of the program
+                                               that gains the focus, until
+                                               it is ended
 
 Runs as a process of its own, with the session bus of the scenario in its
 environment; the end-to-end harness itself needs nothing beyond Python's
@@ -60,8 +64,28 @@ def find(node, role, name):
     return None
 
 
+def listen(pid):
+    """Focus events of the program, as a screen reader hears them."""
+    def heard(event):
+        try:
+            if event.detail1 != 1 or event.source.getApplication().get_process_id() != pid:
+                return
+            states = event.source.getState()
+            print(json.dumps({"role": event.source.getRoleName(), "name": event.source.name,
+                              "showing": states.contains(pyatspi.STATE_SHOWING)},
+                             ensure_ascii=False), flush=True)
+        except Exception as error:  # a node gone meanwhile
+            print(json.dumps({"error": str(error)}), flush=True)
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+
+
 def main(argv):
     command, pid = argv[1], int(argv[2])
+    if command == "listen":
+        listen(pid)
+        return 0
     app = application(pid)
     if app is None:
         print(json.dumps({"error": f"no application with process {pid} on the bus"}))

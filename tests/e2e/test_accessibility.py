@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 from harness import PROCESSES, Unavailable, X11Server, _base_env, need, run, wait_until
-from window import FILE_PANEL_PROBE, WindowScenario
+from window import BACKGROUND_PROBE, FILE_LABEL, FILE_PANEL_PROBE, ITEM_OPEN, WindowScenario
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROBE = os.path.join(HERE, "atspi_probe.py")
@@ -104,11 +104,116 @@ def find(tree, role, name=None):
     raise AssertionError(f"no {role}" + (f" named {name!r}" if name is not None else "") + " in the tree")
 
 
+class FocusListener:
+    """The focus events of one program, heard on the bus by a probe of its
+    own that runs until stopped."""
+
+    def __init__(self, server, app, name):
+        self.path = os.path.join(server.logs, f"{name}-focus.jsonl")
+        self.proc = PROCESSES.start([PYTHON, PROBE, "listen", str(app.pid)], server.bus_env(), self.path)
+        wait_until(lambda: self._lines()[:1] == ["ready"] or self._fail(), "the focus listener")
+
+    def _fail(self):
+        raise AssertionError(f"listener not ready: {self._lines()[:3]}")
+
+    def _lines(self):
+        with open(self.path, encoding="utf-8") as f:
+            return [line.strip() for line in f if line.strip()]
+
+    def events(self):
+        return [json.loads(line) for line in self._lines()[1:] if line.startswith("{")]
+
+    def wait(self, what, test):
+        """Waits for a focus event after those already heard that `test`
+        accepts; returns it."""
+        seen = len(self.events())
+
+        def check():
+            new = self.events()[seen:]
+            for event in new:
+                if test(event):
+                    return event
+            raise AssertionError(f"focus events since: {new}")
+        return wait_until(check, what)
+
+    def stop(self):
+        PROCESSES.stop(self.proc)
+
+
+def menu_item(name):
+    # A main menu's name carries its access letter while the bar has the keys.
+    return lambda e: e.get("role") == "menu item" and e.get("name", "").split("(")[0] == name
+
+
+def off_the_menus(e):
+    """A focus event on a control that shows and is no part of the menus."""
+    return "role" in e and e["role"] not in ("menu item", "menu", "popup menu") and e["showing"]
+
+
 class ScreenReader(WindowScenario):
     server_factory = staticmethod(ScreenReaderServer)
 
     def tree(self, app):
         return self.server.probe("tree", app.pid)
+
+    def wait_on_bus(self, app):
+        def frame_with_children():
+            tree = self.tree(app)
+            frames = [c for c in tree["children"] if c["role"] == "frame"]
+            if not frames or not frames[0]["children"]:
+                raise AssertionError("no frame with children yet")
+            return tree
+        return wait_until(frame_with_children, "the program's frame on the AT-SPI bus")
+
+    def test_the_focus_follows_the_menus_and_comes_back_when_they_close(self):
+        app = self.start_app()
+        self.wait_on_bus(app)
+        self.park(app)
+        listener = FocusListener(self.server, app, self.shot_name)
+        try:
+            # Nothing has the focus yet. F10 takes the bar, Down opens 文件 on
+            # its first item, Up goes round to the last.
+            self.server.key("F10")
+            listener.wait("F10 to focus 文件", menu_item("文件"))
+            self.server.key("Down")
+            listener.wait("Down to focus 打开", menu_item("打开"))
+            self.server.key("Up")
+            listener.wait("Up to go round to 退出", menu_item("退出"))
+            # Right on an item without a further menu: the next main menu.
+            self.server.key("Right")
+            listener.wait("Right on 退出 to focus the first item of 编辑", menu_item("复制"))
+            # A second F10 closes the menus: the focus comes back to a
+            # control that shows, with an event.
+            self.server.key("F10")
+            back = listener.wait("the focus back off the menus after F10", off_the_menus)
+            self.server.key("Escape")  # nothing open: no menu takes the focus
+
+            # With the pointer: an item it rests on is focused; a click away
+            # closes the menus and the focus comes back to where it was.
+            self.click(app, FILE_LABEL)
+            self.wait_menu(app, FILE_PANEL_PROBE, True, "the File panel to open")
+            self.hover(app, ITEM_OPEN)
+            listener.wait("打开 under the pointer to be focused", menu_item("打开"))
+            self.click(app, BACKGROUND_PROBE[:2])
+            self.wait_menu(app, FILE_PANEL_PROBE, False, "a click away to close the menus")
+            again = listener.wait("the focus back after the click away", off_the_menus)
+            self.assertEqual((again["role"], again["name"]), (back["role"], back["name"]))
+
+            # The access letters go however the menus close.
+            self.server.key("alt+f")
+            listener.wait("Alt+F to focus 打开", menu_item("打开"))
+            bar = find(self.tree(app), "menu bar")
+            self.assertEqual([c["name"] for c in bar["children"]], ["文件(F)", "编辑(E)", "帮助(H)"])
+            self.click(app, BACKGROUND_PROBE[:2])
+            self.wait_menu(app, FILE_PANEL_PROBE, False, "a click away to close the menus")
+            listener.wait("the focus back after the click away", off_the_menus)
+            bar = find(self.tree(app), "menu bar")
+            self.assertEqual([c["name"] for c in bar["children"]], ["文件", "编辑", "帮助"])
+            # Never on a control that does not show.
+            hidden = [e for e in listener.events() if "role" in e and not e["showing"]]
+            self.assertEqual(hidden, [], "focus events on hidden controls")
+        finally:
+            listener.stop()
 
     def test_reads_the_window_opens_a_menu_and_closes_the_program(self):
         app = self.start_app()
@@ -149,3 +254,23 @@ class ScreenReader(WindowScenario):
 
         self.assertEqual(self.server.probe("do", app.pid, "push button", "Close", "Press"), {"done": True})
         self.assertEqual(app.wait_exit(), 0, "exit code after Press on Close")
+
+    def test_check_boxes_radio_buttons_and_switches_read_their_checked_state(self):
+        app = self.start_app()
+        tree = self.wait_on_bus(app)
+        # The bridge has no switch role: a switch reads as a check box (the
+        # one without a text of its own).
+        boxes = [("check box", "chk1"), ("radio button", "RadioButton1"), ("check box", "")]
+        for role, name in boxes:
+            node = find(tree, role, name)
+            self.assertNotIn("checked", node["states"], f"{name} before it is toggled")
+            self.assertEqual(self.server.probe("do", app.pid, role, name, "Toggle"), {"done": True})
+
+        def all_checked():
+            tree = self.tree(app)
+            unchecked = [name for role, name in boxes if "checked" not in find(tree, role, name)["states"]]
+            if unchecked:
+                raise AssertionError(f"not checked yet: {unchecked}")
+            return tree
+        wait_until(all_checked, "the toggled controls to read as checked")
+        self.save_screenshot(self.shot_name + "-checked")
