@@ -110,6 +110,9 @@ class FocusListener:
 
     def __init__(self, server, app, name):
         self.path = os.path.join(server.logs, f"{name}-focus.jsonl")
+        # The log is appended to: an earlier run's lines would read as ready.
+        if os.path.exists(self.path):
+            os.remove(self.path)
         self.proc = PROCESSES.start([PYTHON, PROBE, "listen", str(app.pid)], server.bus_env(), self.path)
         wait_until(lambda: self._lines()[:1] == ["ready"] or self._fail(), "the focus listener")
 
@@ -123,13 +126,15 @@ class FocusListener:
     def events(self):
         return [json.loads(line) for line in self._lines()[1:] if line.startswith("{")]
 
-    def wait(self, what, test):
-        """Waits for a focus event after those already heard that `test`
-        accepts; returns it."""
-        seen = len(self.events())
+    def mark(self):
+        """How many focus events have been heard so far."""
+        return len(self.events())
 
+    def wait(self, what, test, since):
+        """Waits for a focus event heard after the first `since` that `test`
+        accepts; returns it."""
         def check():
-            new = self.events()[seen:]
+            new = self.events()[since:]
             for event in new:
                 if test(event):
                     return event
@@ -173,40 +178,40 @@ class ScreenReader(WindowScenario):
         try:
             # Nothing has the focus yet. F10 takes the bar, Down opens 文件 on
             # its first item, Up goes round to the last.
-            self.server.key("F10")
-            listener.wait("F10 to focus 文件", menu_item("文件"))
-            self.server.key("Down")
-            listener.wait("Down to focus 打开", menu_item("打开"))
-            self.server.key("Up")
-            listener.wait("Up to go round to 退出", menu_item("退出"))
+            def step(what, test, *keys, act=None):
+                since = listener.mark()
+                if keys:
+                    self.server.key(*keys)
+                if act:
+                    act()
+                return listener.wait(what, test, since)
+            step("F10 to focus 文件", menu_item("文件"), "F10")
+            step("Down to focus 打开", menu_item("打开"), "Down")
+            step("Up to go round to 退出", menu_item("退出"), "Up")
             # Right on an item without a further menu: the next main menu.
-            self.server.key("Right")
-            listener.wait("Right on 退出 to focus the first item of 编辑", menu_item("复制"))
+            step("Right on 退出 to focus the first item of 编辑", menu_item("复制"), "Right")
             # A second F10 closes the menus: the focus comes back to a
             # control that shows, with an event.
-            self.server.key("F10")
-            back = listener.wait("the focus back off the menus after F10", off_the_menus)
-            self.server.key("Escape")  # nothing open: no menu takes the focus
+            back = step("the focus back off the menus after F10", off_the_menus, "F10")
 
             # With the pointer: an item it rests on is focused; a click away
             # closes the menus and the focus comes back to where it was.
             self.click(app, FILE_LABEL)
             self.wait_menu(app, FILE_PANEL_PROBE, True, "the File panel to open")
-            self.hover(app, ITEM_OPEN)
-            listener.wait("打开 under the pointer to be focused", menu_item("打开"))
-            self.click(app, BACKGROUND_PROBE[:2])
+            step("打开 under the pointer to be focused", menu_item("打开"),
+                 act=lambda: self.hover(app, ITEM_OPEN))
+            again = step("the focus back after the click away", off_the_menus,
+                         act=lambda: self.click(app, BACKGROUND_PROBE[:2]))
             self.wait_menu(app, FILE_PANEL_PROBE, False, "a click away to close the menus")
-            again = listener.wait("the focus back after the click away", off_the_menus)
             self.assertEqual((again["role"], again["name"]), (back["role"], back["name"]))
 
             # The access letters go however the menus close.
-            self.server.key("alt+f")
-            listener.wait("Alt+F to focus 打开", menu_item("打开"))
+            step("Alt+F to focus 打开", menu_item("打开"), "alt+f")
             bar = find(self.tree(app), "menu bar")
             self.assertEqual([c["name"] for c in bar["children"]], ["文件(F)", "编辑(E)", "帮助(H)"])
-            self.click(app, BACKGROUND_PROBE[:2])
+            step("the focus back after the click away", off_the_menus,
+                 act=lambda: self.click(app, BACKGROUND_PROBE[:2]))
             self.wait_menu(app, FILE_PANEL_PROBE, False, "a click away to close the menus")
-            listener.wait("the focus back after the click away", off_the_menus)
             bar = find(self.tree(app), "menu bar")
             self.assertEqual([c["name"] for c in bar["children"]], ["文件", "编辑", "帮助"])
             # Never on a control that does not show.
