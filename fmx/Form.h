@@ -41,7 +41,8 @@
 //
 // Focus. Any control may be given the focus in code (SetFocused); a press
 // focuses a CanFocus control that has PressFocus, and Tab visits the shown,
-// enabled controls that are CanFocus and TabStop. Focus observers hear of
+// enabled controls that are CanFocus and TabStop and not wholly outside the
+// client area. Focus observers hear of
 // every change.
 #pragma once
 
@@ -141,7 +142,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void SetFocused(TControl* c);
   // Moves the focus to the next (or previous) focusable control by tab order.
   void FocusNext(bool backward = false);
-  // The controls Tab visits, in tab order.
+  // The controls Tab visits, in tab order (none wholly outside the client
+  // area).
   std::vector<TControl*> TabOrderList() const;
   // Observers hear of every change of the focused control, after it, with
   // the newly focused control as sender (none when the focus is cleared), in
