@@ -407,6 +407,12 @@ void TCustomForm::MouseLeave() {
   RefreshCursor();
 }
 
+void TCustomForm::PointerAt(float x, float y) {
+  SettlePointer({x, y});
+  Trace("at", mousePos_, hovered_.Get());
+  RefreshCursor();
+}
+
 void TCustomForm::MouseWheel(TShiftState shift, float x, float y, int delta) {
   mousePos_ = {x, y};
   bool handled = false;
@@ -675,6 +681,8 @@ void TCustomForm::HostMouseUp(TMouseButton button, TShiftState shift, float x, f
 }
 
 void TCustomForm::HostMouseLeave() { MouseLeave(); }
+
+void TCustomForm::HostPointerAt(float x, float y) { PointerAt(x, y); }
 
 void TCustomForm::HostMouseWheel(TShiftState shift, float x, float y, int delta) {
   MouseWheel(shift, x, y, delta);

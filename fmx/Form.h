@@ -21,6 +21,10 @@
 //  * The second press of a double-click calls OnMouseDown before OnDblClick.
 //  * Slots are read when the event fires. Every callback may hide, move or
 //    destroy controls: the form re-checks its weak references after each.
+//  * The pointer found over the window without a move (it entered, or the
+//    window appeared or changed state under it) settles the hover at its
+//    point like a move does, without the move itself; not while a capture
+//    holds.
 //  * GetHovered() keeps reporting a control that was hidden under the pointer
 //    until the next pointer event; the pointer leaving the window raises the
 //    leave and clears it.
@@ -119,6 +123,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick = false);
   void MouseUp(TMouseButton button, TShiftState shift, float x, float y);
   void MouseLeave();
+  void PointerAt(float x, float y);
   void MouseWheel(TShiftState shift, float x, float y, int delta);
   void KeyDown(int& key, char32_t& keyChar, TShiftState shift);
   void KeyUp(int& key, char32_t& keyChar, TShiftState shift);
@@ -211,6 +216,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
                      bool doubleClick) override;
   void HostMouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
   void HostMouseLeave() override;
+  void HostPointerAt(float x, float y) override;
   void HostMouseWheel(TShiftState shift, float x, float y, int delta) override;
   void HostKeyDown(int key, char32_t keyChar, TShiftState shift) override;
   void HostKeyUp(int key, char32_t keyChar, TShiftState shift) override;

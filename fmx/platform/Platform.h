@@ -36,6 +36,10 @@ class IFormWindowHost {
                              bool doubleClick) = 0;
   virtual void HostMouseUp(TMouseButton button, TShiftState shift, float x, float y) = 0;
   virtual void HostMouseLeave() = 0;
+  // The pointer is over the window at (x, y) without having moved there: it
+  // entered, or the window appeared, was mapped again or changed state
+  // under it.
+  virtual void HostPointerAt(float x, float y) = 0;
   virtual void HostMouseWheel(TShiftState shift, float x, float y, int delta) = 0;
   virtual void HostKeyDown(int key, char32_t keyChar, TShiftState shift) = 0;
   virtual void HostKeyUp(int key, char32_t keyChar, TShiftState shift) = 0;

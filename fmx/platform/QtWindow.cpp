@@ -1,6 +1,8 @@
 #include "fmx/platform/QtWindow.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -339,12 +341,31 @@ class TRasterWindow final : public QRasterWindow {
     host_->HostMoved(x(), y());
   }
 
+  // A window shown, mapped again or changing state under a resting pointer
+  // may hear of no crossing at all: where the window system tells where the
+  // pointer is (X11), the form is given its place. Wayland tells only by
+  // the enter event.
+  void ReportRestingPointer() {
+    if (!host_ || !CanAskPointer()) return;
+    const QPoint global = QCursor::pos();
+    if (QGuiApplication::topLevelAt(global) != this) return;
+    ReportOrigin();
+    if (!host_) return;
+    const QPointF p = mapFromGlobal(QPointF(global));
+    host_->HostPointerAt(static_cast<float>(p.x()), static_cast<float>(p.y()));
+  }
+
+  static bool CanAskPointer() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+  }
+
   bool Dispatch(QEvent* e) {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseMove:
+      case QEvent::Enter:
         ReportOrigin();
         if (!host_) return true;
         break;
@@ -390,6 +411,13 @@ class TRasterWindow final : public QRasterWindow {
                            static_cast<float>(m->position().y()));
         return true;
       }
+      case QEvent::Enter: {
+        // The pointer may rest where it entered: the form learns its place
+        // now, not at the first move.
+        const QPointF p = static_cast<QEnterEvent*>(e)->position();
+        host_->HostPointerAt(static_cast<float>(p.x()), static_cast<float>(p.y()));
+        return true;
+      }
       case QEvent::Leave:
         host_->HostMouseLeave();
         return true;
@@ -427,6 +455,12 @@ class TRasterWindow final : public QRasterWindow {
       case QEvent::WindowStateChange:
         QRasterWindow::event(e);
         if (host_) host_->HostWindowStateChanged(StateOf(windowStates()));
+        ReportRestingPointer();
+        return true;
+      case QEvent::Expose:
+        QRasterWindow::event(e);
+        if (isExposed() && !wasExposed_) ReportRestingPointer();
+        wasExposed_ = isExposed();
         return true;
       case QEvent::Close:
         if (!host_->HostCloseQuery()) {
@@ -450,6 +484,7 @@ class TRasterWindow final : public QRasterWindow {
   IFormWindowHost* host_;
   std::optional<TPress> pending_;
   QPoint reportedOrigin_;
+  bool wasExposed_ = false;
   int depth_ = 0;
   // Buttons whose release the window system keeps during a system move.
   Qt::MouseButtons systemMoveButtons_;

@@ -122,6 +122,22 @@ TEST_F(DispatchTest, Scenarios) {
         {"A.enter", "A.down", "A.up", "A.other-click"}}},
       {{"pointer leaves the window", [](S& t) { t.Move(10, 10); t.form.MouseLeave(); },
         {"A.enter", "A.move", "A.leave"}}},
+      {{"a pointer found resting over the window enters what it rests on, without a move",
+        [](S& t) { t.form.PointerAt(10, 10); }, {"A.enter"}},
+       {"found again elsewhere: leave before enter", [](S& t) { t.form.PointerAt(60, 10); },
+        {"A.leave", "B.enter"}},
+       {"found again on the same control: nothing", [](S& t) { t.form.PointerAt(62, 12); }, {}},
+       {"a press there goes to it", [](S& t) { t.Down(62, 12); t.Up(62, 12); },
+        {"B.down", "B.up", "B.click"}}},
+      {{"found resting elsewhere while a capture holds: the hover holds",
+        [](S& t) {
+          t.a->SetAutoCapture(true);
+          t.Down(10, 10);
+          t.form.PointerAt(60, 10);
+          EXPECT_EQ(t.form.GetHovered(), t.a);
+          t.Up(60, 10);
+        },
+        {"A.enter", "A.down", "A.up", "A.leave", "B.enter"}}},
       {{"a press observer sees the press and its target first",
         [](S& t) {
           t.a->OnClick = TNotifyEvent(t.a, &TProbe::Click);
@@ -344,6 +360,18 @@ TEST_F(DispatchTest, HoverSettlesAgainWhenTheWindowChanges) {
   EXPECT_EQ(form.GetHovered(), b);
   Move(160, 10);
   EXPECT_EQ(Take(), (TLog{"B.leave", "A.enter", "A.move", "A.leave", "B.enter", "B.move"}));
+
+  // Moved twice more under the resting pointer (and the second move alone
+  // would not have brought A back under it): each move counts from the
+  // pointer's place on the screen, not from the last client point.
+  form.HostMoved(-100, 0);
+  EXPECT_EQ(form.MousePos(), (TPointF{110, 10}));
+  form.HostMoved(0, 20);
+  EXPECT_EQ(form.MousePos(), (TPointF{10, -10}));
+  form.HostMoved(0, 0);
+  EXPECT_EQ(form.MousePos(), (TPointF{10, 10}));
+  EXPECT_EQ(form.GetHovered(), a);
+  EXPECT_EQ(Take(), (TLog{"B.leave", "A.enter"}));
 }
 
 // Pressing, clicking and hovering a control without the pointer take the

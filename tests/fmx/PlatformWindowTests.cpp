@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -55,6 +56,7 @@ class TRecordingHost : public platform::IFormWindowHost {
     Record("up " + At(x, y), shift);
   }
   void HostMouseLeave() override { calls.push_back("leave"); }
+  void HostPointerAt(float x, float y) override { calls.push_back("at " + At(x, y)); }
   void HostMouseWheel(TShiftState, float, float, int delta) override {
     calls.push_back("wheel " + std::to_string(delta));
   }
@@ -119,13 +121,16 @@ TEST_F(FormWindowTest, DoubleClickArrivesAsThePressItself) {
   QTest::mouseRelease(native_, Qt::LeftButton, {}, QPoint(40, 30));
 }
 
-TEST_F(FormWindowTest, KeysWheelAndLeaveReachTheHost) {
+TEST_F(FormWindowTest, KeysWheelEnterAndLeaveReachTheHost) {
   QTest::keyClick(native_, Qt::Key_A);
   QTest::keyClick(native_, Qt::Key_Return);
+  // An enter tells where the pointer rests, before any move.
+  QEnterEvent enter(QPointF(12, 34), QPointF(12, 34), native_->mapToGlobal(QPointF(12, 34)));
+  QCoreApplication::sendEvent(native_, &enter);
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(native_, &leave);
   EXPECT_EQ(host_.calls, (std::vector<std::string>{"keydown 65 97", "keyup 65", "keydown 13 0",
-                                                   "keyup 13", "leave"}));
+                                                   "keyup 13", "at 12,34", "leave"}));
 }
 
 TEST_F(FormWindowTest, StateSizeCloseAndCursorGoThroughTheWindow) {
