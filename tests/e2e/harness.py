@@ -428,8 +428,12 @@ class X11Server:
             os.close(self._lock_fd)
         self._lock_fd = None
 
+    # Extra X screen right of and below width x height (a nested compositor
+    # keeps the pointer there while it is not meant to be inside).
+    margin = 0
+
     def _start_xvfb(self, n):
-        argv = ["Xvfb", f":{n}", "-screen", "0", f"{self.width}x{self.height}x24",
+        argv = ["Xvfb", f":{n}", "-screen", "0", f"{self.width + self.margin}x{self.height + self.margin}x24",
                 "-nolisten", "tcp", "-noreset"]
         if self.dpi:
             argv += ["-dpi", str(self.dpi)]
@@ -573,50 +577,119 @@ class X11Server:
         return run(["xdotool", "getwindowname", str(window)], self.env, check=False).strip()
 
 
-class WestonServer(X11Server):
-    """weston, the reference Wayland compositor, running as one X11 window
-    that fills an Xvfb screen (its X11 backend, pixman renderer), so that
-    xdotool's input reaches it as a real seat and its output is on the X screen. The
-    desktop background is a colour no part of the program uses, which makes
-    the program's window easy to find on the screen."""
+class NestedCompositor(X11Server):
+    """A Wayland compositor that shows its output as one X11 window at the
+    top left of an Xvfb screen, so that xdotool's input reaches it as a real
+    seat and its output is on the X screen. The X screen is a margin larger
+    than the output: the pointer waits there while the compositor starts and
+    passes through it before every program starts (`sync_pointer`).
+
+    Subclasses start the compositor (`start_compositor`) and say whether it
+    draws its pointer into its output, where a screenshot sees it."""
 
     name = "wayland"
-    BACKGROUND = (0xFF, 0x00, 0xFF)
+    margin = 48
+    draws_cursor = True
+    # Where the pointer goes into the output: two spots near its bottom right
+    # corner, used in turn (from the output's right and bottom edges).
+    POINTER_SPOTS = ((-40, -40), (-110, -40))
 
     def __init__(self, width=1280, height=800):
         super().__init__(wm=None, width=width, height=height)
         self.runtime_dir = None
         self.socket = None
+        self.desktop = None
+        self._spot = 0
 
     def app_env(self):
         return {"WAYLAND_DISPLAY": self.socket, "XDG_RUNTIME_DIR": self.runtime_dir,
                 "QT_QPA_PLATFORM": "wayland"}
 
     def start(self, logs):
-        need("weston")
         if not _qt_wayland_plugin():
             raise Unavailable("not installed: qt6-wayland (Qt's Wayland platform plugin)")
         super().start(logs)
         self.runtime_dir = tempfile.mkdtemp(prefix="velmora-e2e-xdg-")
         os.chmod(self.runtime_dir, 0o700)
         self.socket = f"velmora-e2e-{self.display}"
-        config = os.path.join(self.runtime_dir, "weston.ini")
-        with open(config, "w") as f:
-            f.write("[core]\nidle-time=0\n"
-                    "[shell]\nbackground-color=0xffff00ff\npanel-position=none\nlocking=false\n"
-                    "animation=none\nclose-animation=none\nfocus-animation=none\nstartup-animation=none\n")
+        self.park_outside()
+        self.start_compositor()
+        self.wait_socket()
+        self.wait_desktop()
+        self.wake_pointer()
+        # What the empty desktop shows once it has settled (mutter fades its
+        # background in), with the pointer outside: the program's window is
+        # what differs from it.
+        def still():
+            first = self.screenshot()
+            time.sleep(0.2)
+            return first if self.screenshot().rgb == first.rgb else None
+        self.desktop = wait_until(still, f"{self.name}'s desktop to stop changing")
+        self.sync_pointer()
+
+    def start_compositor(self):
+        raise NotImplementedError
+
+    def wake_pointer(self):
+        """Whatever the compositor needs before it follows the pointer; the
+        pointer ends outside its window."""
+
+    def wait_socket(self):
+        path = os.path.join(self.runtime_dir, self.socket)
+        wait_until(lambda: os.path.exists(path), f"{self.name}'s socket {path}")
+
+    def wait_desktop(self):
+        """Waits until the output window is mapped and shows the desktop."""
+        corner = (self.width - 8, self.height - 8, 1, 1)
+        wait_until(lambda: self.screenshot(corner).pixel(0, 0) != (0, 0, 0) or None,
+                   f"{self.name}'s desktop to show")
+
+    def compositor_env(self):
         env = self.env
         env["XDG_RUNTIME_DIR"] = self.runtime_dir
-        self._procs.append(PROCESSES.start(
-            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={self.width}",
-             f"--height={self.height}", f"--socket={self.socket}", f"--config={config}"],
-            env, os.path.join(logs, "weston.log")))
-        socket_path = os.path.join(self.runtime_dir, self.socket)
-        wait_until(lambda: os.path.exists(socket_path), "weston's socket")
-        # Its output window is mapped at the top left and shows the background
-        # (weston draws the pointer itself: look away from it).
-        corner = (self.width - 8, self.height - 8, 1, 1)
-        wait_until(lambda: self.screenshot(corner).pixel(0, 0) == self.BACKGROUND, "weston's desktop background")
+        return env
+
+    def park_outside(self):
+        self.move(self.width + self.margin // 2, self.height + self.margin // 2)
+
+    def sync_pointer(self):
+        """Takes the pointer out of the compositor's window and back in. The
+        X server tells the window where the pointer enters, and only then
+        may a compositor take the pointer's absolute place (weston's X11
+        backend otherwise moves its pointer by the difference between
+        successive X positions, so its pointer and the X pointer part).
+        Where the compositor draws its pointer, waits until it shows at the
+        new spot and not at the last one: the proof that pointer input
+        reaches the compositor where the harness puts it."""
+        last = self._spot_point(self._spot)
+        self._spot = 1 - self._spot
+        x, y = self._spot_point(self._spot)
+        self.park_outside()
+        self.move(x, y)
+        if not self.draws_cursor:
+            return
+
+        def arrived():
+            here, there = self._cursor_pixels(x, y), self._cursor_pixels(*last)
+            if here >= 10 and there == 0:
+                return True
+            raise AssertionError(f"{here} pointer pixels at {(x, y)}, {there} at {last}")
+        try:
+            wait_until(arrived, f"{self.name} to draw its pointer where the X pointer entered its window")
+        except AssertionError as e:
+            raise AssertionError(f"pointer input does not reach {self.name} where it is sent: {e}")
+
+    def _spot_point(self, i):
+        dx, dy = self.POINTER_SPOTS[i]
+        return (self.width + dx, self.height + dy)
+
+    def _cursor_pixels(self, x, y):
+        """Pixels of the box below and right of (x, y) that differ from the
+        empty desktop: the pointer's picture when it is there."""
+        box = (x - 4, y - 4, 28, 28)
+        now = self.screenshot(box)
+        before = self.desktop.crop(*box)
+        return sum(1 for a, b in zip(now.pixels(), before.pixels()) if not near(a, b, 24))
 
     def stop(self):
         super().stop()
@@ -626,25 +699,76 @@ class WestonServer(X11Server):
 
     def find_window(self, image=None, min_run=40):
         """(x, y, width, height) of the program's window: the box of the rows
-        and columns that hold long runs of non-background pixels (the
-        pointer, which weston draws itself, is too small to count)."""
+        and columns that hold long runs of pixels that differ from the empty
+        desktop (the pointer, where the compositor draws it, is too small to
+        count)."""
         image = image or self.screenshot()
-        bg = self.BACKGROUND
         w, h = image.width, image.height
-        rgb = image.rgb
+        rgb, bg = image.rgb, self.desktop.rgb
+
+        def differing(start, stop, step):
+            """x of the pixels from start to stop (by step) in the row that
+            starts at byte `start` that differ from the desktop (beyond the
+            dithering of a gradient background)."""
+            span = slice(start, stop)
+            now, was = rgb[span], bg[span]
+            k = step * 3
+            return [i * step for i, (r, g, b, r0, g0, b0) in enumerate(zip(
+                now[0::k], now[1::k], now[2::k], was[0::k], was[1::k], was[2::k]))
+                if abs(r - r0) + abs(g - g0) + abs(b - b0) > 24]
         rows = []
         for y in range(0, h):
-            line = rgb[y * w * 3:(y + 1) * w * 3]
-            count = sum(1 for x in range(0, w, 4) if line[x * 3:x * 3 + 3] != bytes(bg))
-            if count * 4 >= min_run:
+            base = y * w * 3
+            if rgb[base:base + w * 3] == bg[base:base + w * 3]:
+                continue
+            if len(differing(base, base + w * 3, 4)) * 4 >= min_run:
                 rows.append(y)
         if not rows:
-            raise AssertionError("no window on weston's desktop")
-        cols = []
-        y_mid = (rows[0] + rows[-1]) // 2
-        line = rgb[y_mid * w * 3:(y_mid + 1) * w * 3]
-        cols = [x for x in range(w) if line[x * 3:x * 3 + 3] != bytes(bg)]
-        return (cols[0], rows[0], cols[-1] - cols[0] + 1, rows[-1] - rows[0] + 1)
+            raise AssertionError(f"no window on {self.name}'s desktop")
+        # The tallest band of such rows (a pointer drawn at twice the size
+        # makes a short band of its own).
+        bands, start = [], rows[0]
+        for prev, y in zip(rows, rows[1:] + [None]):
+            if y != prev + 1:
+                bands.append((start, prev))
+                start = y
+        top, bottom = max(bands, key=lambda b: b[1] - b[0])
+        base = ((top + bottom) // 2) * w * 3
+        cols = differing(base, base + w * 3, 1)
+        return (cols[0], top, cols[-1] - cols[0] + 1, bottom - top + 1)
+
+
+class WestonServer(NestedCompositor):
+    """weston, the reference Wayland compositor (its X11 backend, pixman
+    renderer). The desktop background is a colour no part of the program
+    uses, which makes the program's window easy to find on the screen."""
+
+    name = "weston"
+    BACKGROUND = (0xFF, 0x00, 0xFF)
+
+    def __init__(self, width=1280, height=800, scale=1):
+        super().__init__(width, height)
+        self.scale = scale
+
+    def start(self, logs):
+        need("weston")
+        super().start(logs)
+
+    def start_compositor(self):
+        config = os.path.join(self.runtime_dir, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[core]\nidle-time=0\n"
+                    "[shell]\nbackground-color=0xffff00ff\npanel-position=none\nlocking=false\n"
+                    "animation=none\nclose-animation=none\nfocus-animation=none\nstartup-animation=none\n")
+        self._procs.append(PROCESSES.start(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={self.width // self.scale}",
+             f"--height={self.height // self.scale}", f"--scale={self.scale}", f"--socket={self.socket}",
+             f"--config={config}"],
+            self.compositor_env(), os.path.join(self.logs, "weston.log")))
+
+    def wait_desktop(self):
+        corner = (self.width - 8, self.height - 8, 1, 1)
+        wait_until(lambda: self.screenshot(corner).pixel(0, 0) == self.BACKGROUND, "weston's desktop background")
 
 
 def _qt_wayland_plugin():
@@ -754,7 +878,7 @@ class WaylandApp(App):
             x, y, w, h = box
             strip = shot.crop(x + w // 2 - 60, y + 4, 120, 24)
             return box if strip.count(lambda p: brightness(p) > 450) > 20 else None
-        return wait_until(shown, "the program's window to appear on weston's desktop")
+        return wait_until(shown, f"the program's window to appear on {self.server.name}'s desktop")
 
     def geometry(self):
         return self.server.find_window()
@@ -825,15 +949,26 @@ class Scenario(unittest.TestCase):
             app.stop()
 
     # ------------------------------------------------------------ helpers
-    def start_app(self, wait=True, **env):
+    def start_app(self, wait=True, sync_pointer=True, **env):
+        """Starts the program (and waits for its window unless told not to).
+        On a nested compositor the pointer first passes through the margin
+        (`NestedCompositor.sync_pointer`) unless told not to: a scenario
+        that needs it to rest where it is says so."""
         full = _base_env()
         full.update(self.server.app_env())
         full.update(self.extra_env)
-        full.update({k: str(v) for k, v in env.items()})
+        # A value of None takes the variable out.
+        for k, v in env.items():
+            if v is None:
+                full.pop(k, None)
+            else:
+                full[k] = str(v)
         n = len(self.apps)
         log = os.path.join(self.logs, f"{self.shot_name}-app{n}.log")
-        cls = WaylandApp if isinstance(self.server, WestonServer) else X11App
-        app = cls(self.server, full, log)
+        nested = isinstance(self.server, NestedCompositor)
+        if nested and sync_pointer:
+            self.server.sync_pointer()
+        app = (WaylandApp if nested else X11App)(self.server, full, log)
         self.apps.append(app)
         if wait:
             app.wait_window()

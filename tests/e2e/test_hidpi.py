@@ -4,7 +4,7 @@ every hit target where it is drawn."""
 
 from harness import X11Server
 from test_x11 import X11Checks
-from window import CLOSE_GLYPH, MAX_GLYPH, MIN_GLYPH, WindowScenario, is_gold, is_red
+from window import WindowScenario
 
 
 class HiDpi(X11Checks, WindowScenario):
@@ -18,13 +18,4 @@ class HiDpi(X11Checks, WindowScenario):
         self.save_screenshot(self.shot_name + "-cascade")
 
     def test_glyph_hit_targets(self):
-        app = self.start_app()
-        # Near each glyph's left and right edge (12 of its 16 half-width):
-        # still that glyph, glowing in its own colour.
-        for (gx, gy), colour in ((MIN_GLYPH, is_gold), (MAX_GLYPH, is_gold), (CLOSE_GLYPH, is_red)):
-            for offset in (-12, 12):
-                self.hover(app, (gx + offset, gy))
-                self.wait_glow(app, (gx, gy), colour, f"the glyph at {gx} to glow when hovered {offset} px off its centre")
-                for other in (MIN_GLYPH, MAX_GLYPH, CLOSE_GLYPH):
-                    if other != (gx, gy):
-                        self.wait_glow(app, other, None, f"no glow on the glyph at {other[0]}")
+        self.check_glyph_hit_targets(self.start_app())

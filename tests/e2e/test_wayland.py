@@ -1,15 +1,19 @@
 """The program as a Wayland client of weston (its X11 backend inside Xvfb,
 so that xdotool drives a real seat). The compositor places the window and
-owns its position: the window is found on the screen by its pixels."""
+owns its position: the window is found on the screen by its pixels.
+
+`WaylandChecks` are the scenarios every nested compositor runs
+(test_kwin.py, test_mutter.py and test_sway.py use them too)."""
 
 import time
 
 from harness import WestonServer, brightness, wait_until
-from window import (CLOSE_GLYPH, FILE_LABEL, MAX_GLYPH, MIN_GLYPH, STRIP, TITLE_ROW, WindowScenario)
+from window import (CLOSE_GLYPH, FILE_LABEL, MAX_GLYPH, MIN_GLYPH, STRIP, TITLE_ROW, WindowScenario, is_gold,
+                    is_red)
 
 
-class Weston(WindowScenario):
-    server_factory = staticmethod(WestonServer)
+class WaylandBasics:
+    """What must hold on every compositor, at every scale."""
 
     def screen_box(self):
         return (0, 0, self.server.width, self.server.height)
@@ -26,7 +30,6 @@ class Weston(WindowScenario):
         app = self.start_app()
         x, y, w, h = app.geometry()
         self.assertEqual((w, h), self.window_size(), "borderless: no decoration around the client area")
-        self.assertNotEqual((x, y), (0, 0), "weston places the window")
         geometry = (x, y, w, h)
         self.park(app, geometry)
         time.sleep(0.2)
@@ -37,6 +40,18 @@ class Weston(WindowScenario):
         self.assertGreater(light((FILE_LABEL[0] - 15, FILE_LABEL[1] - 8, 30, 16)), 10, "the menu label 文件")
         for name, (gx, gy) in (("minimize", MIN_GLYPH), ("maximize", MAX_GLYPH), ("close", CLOSE_GLYPH)):
             self.assertGreater(light((gx - 12, gy - 12, 24, 24)), 8, f"the {name} glyph is drawn")
+
+    def test_menus_open_and_close_on_a_leaf(self):
+        app = self.start_app()
+        geometry = app.geometry()
+        self.choose_open_copy(app, geometry)
+
+    def test_glyph_hit_targets(self):
+        self.check_glyph_hit_targets(self.start_app())
+
+
+class WaylandChecks(WaylandBasics):
+    """The scenarios of a compositor at scale 1."""
 
     def test_drag_moves_the_window(self):
         app = self.start_app()
@@ -58,7 +73,7 @@ class Weston(WindowScenario):
         app = self.start_app()
         before = app.geometry()
         self.server.double_click(*self.point(app, STRIP, before))
-        self.wait_box(app, self.screen_box(), "the window to fill weston's output")
+        self.wait_box(app, self.screen_box(), "the window to fill the output")
         self.server.double_click(*self.point(app, STRIP, self.screen_box()))
         self.wait_box(app, before, "the second double-click to restore the window")
 
@@ -66,7 +81,7 @@ class Weston(WindowScenario):
         app = self.start_app()
         before = app.geometry()
         self.click(app, MAX_GLYPH, before)
-        self.wait_box(app, self.screen_box(), "the window to fill weston's output")
+        self.wait_box(app, self.screen_box(), "the window to fill the output")
         self.click(app, MAX_GLYPH, self.screen_box())
         self.wait_box(app, before, "the window to come back to its place and size")
 
@@ -83,12 +98,41 @@ class Weston(WindowScenario):
         wait_until(gone, "the window to be hidden")
         self.assertTrue(app.running())
 
-    def test_menus_open_and_close_on_a_leaf(self):
-        app = self.start_app()
-        geometry = app.geometry()
-        self.choose_open_copy(app, geometry)
-
     def test_close_exits_with_code_0(self):
         app = self.start_app()
         self.click(app, CLOSE_GLYPH)
         self.assertEqual(app.wait_exit(), 0)
+
+    def test_glyph_glows_under_a_pointer_that_enters_without_moving(self):
+        # The pointer comes from outside the compositor's window straight
+        # onto a glyph: the compositor tells the program where it entered
+        # and sends no motion.
+        app = self.start_app()
+        geometry = app.geometry()
+        for where, colour, name in ((CLOSE_GLYPH, is_red, "red on close"), (MIN_GLYPH, is_gold, "gold on minimize")):
+            self.server.park_outside()
+            self.wait_glow(app, where, None, "no glow on the glyph while the pointer is outside", geometry)
+            self.server.move(*self.point(app, where, geometry))
+            self.wait_glow(app, where, colour, f"{name} at once, with the pointer resting where it entered", geometry)
+
+    def test_starts_with_only_the_wayland_display_in_its_session(self):
+        # As a pure Wayland desktop starts it: no DISPLAY, and no platform
+        # named for Qt.
+        app = self.start_app(QT_QPA_PLATFORM=None)
+        self.click(app, CLOSE_GLYPH)
+        self.assertEqual(app.wait_exit(), 0)
+
+
+class Weston(WaylandChecks, WindowScenario):
+    server_factory = staticmethod(WestonServer)
+
+    def test_start_state(self):
+        super().test_start_state()
+        self.assertNotEqual(self.server.find_window()[:2], (0, 0), "weston places the window")
+
+
+class WestonHiDpi(WaylandBasics, WindowScenario):
+    """weston with its output at scale 2."""
+
+    server_factory = staticmethod(lambda: WestonServer(width=2560, height=1600, scale=2))
+    scale = 2

@@ -93,7 +93,9 @@ class X11Checks:
         self.wait_geometry(app, before, "the second double-click to restore the window")
 
     def test_drag_moves_by_the_offset(self):
-        app = self.start_app()
+        self.check_drag_moves_by_the_offset(self.start_app())
+
+    def check_drag_moves_by_the_offset(self, app):
         x, y, w, h = app.geometry()
         sx, sy = self.point(app, STRIP)
         self.server.drag(sx, sy, 150, 90)
@@ -112,6 +114,66 @@ class X11Checks:
         app = self.start_app()
         self.choose_open_copy(app)
 
+    def test_hover_follows_the_window_moved_twice_under_the_resting_pointer(self):
+        app = self.start_app()
+        x, y, w, h = app.geometry()
+        self.hover(app, MIN_GLYPH)
+        self.wait_glow(app, MIN_GLYPH, is_gold, "gold on the minimize glyph under the pointer")
+        # Left by one glyph, then by another: the pointer never leaves the
+        # window, it rests on the maximize glyph and then on the close glyph.
+        s = self.scale
+        for moved, (where, colour, name) in ((32, (MAX_GLYPH, is_gold, "gold on maximize")),
+                                             (64, (CLOSE_GLYPH, is_red, "red on close"))):
+            self.server.xdotool("windowmove", app.window, x - moved * s, y)
+            self.wait_geometry(app, (x - moved * s, y, w, h), f"the window to move left by {moved}")
+            self.wait_glow(app, where, colour, f"{name}, the glyph now under the resting pointer")
+            for other in (MIN_GLYPH, MAX_GLYPH, CLOSE_GLYPH):
+                if other != where:
+                    self.wait_glow(app, other, None, f"no glow on the glyph at {other[0]}")
+
+    def test_system_restore_keeps_drag_and_double_click(self):
+        # Minimized by the glyph, mapped again by the system (a task bar):
+        # the window is in its normal state again for every handler.
+        app = self.start_app()
+        before = app.geometry()
+        self.click(app, MIN_GLYPH)
+        wait_until(lambda: self.server.wm_state(app.window) == "Iconic", "the window to be minimized (Iconic)")
+        self.server.xdotool("windowactivate", app.window)
+        wait_until(lambda: self.server.wm_state(app.window) == "Normal", "the window to be mapped again")
+        self.wait_geometry(app, before, "the window back where it was")
+        self.check_drag_moves_by_the_offset(app)
+        moved = app.geometry()
+        self.server.double_click(*self.point(app, STRIP))
+        self.wait_maximized(app)
+        self.server.double_click(*self.point(app, STRIP))
+        self.wait_geometry(app, moved, "the second double-click to restore the window")
+
+    # The window manager's key that toggles maximize, where it has one.
+    maximize_key = None
+
+    def test_maximized_by_the_window_managers_key(self):
+        if not self.maximize_key:
+            self.skipTest("this window manager has no maximize key by default")
+        app = self.start_app()
+        before = app.geometry()
+        self.server.xdotool("windowactivate", "--sync", app.window)
+        self.server.key(self.maximize_key)
+        try:
+            self.wait_maximized(app)
+        except AssertionError as e:
+            raise AssertionError(f"the window manager's key {self.maximize_key} did not maximize the window: {e}")
+        # Maximized by the system: no drag; a double-click restores, and
+        # the maximize glyph (still "1") then maximizes again.
+        self.server.drag(*self.point(app, STRIP), 150, 90)
+        time.sleep(0.3)
+        self.wait_maximized(app)
+        self.server.double_click(*self.point(app, STRIP))
+        self.wait_geometry(app, before, "a double-click to restore the window maximized by the key")
+        self.click(app, MAX_GLYPH)
+        self.wait_maximized(app)
+        self.click(app, MAX_GLYPH)
+        self.wait_geometry(app, before, "the restore glyph to restore the window")
+
 
 class Openbox(X11Checks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("openbox"))
@@ -125,6 +187,26 @@ class Openbox(X11Checks, WindowScenario):
         self.server.xdotool("windowactivate", app.window)
         wait_until(lambda: self.server.wm_state(app.window) == "Normal", "the window to be mapped again")
         self.wait_geometry(app, before, "the window back where it was")
+
+    def test_glyph_glows_under_a_pointer_resting_where_the_window_appears(self):
+        # openbox places a window on an empty desktop at the same place every
+        # time: a first window shows where the close glyph will be.
+        first = self.start_app()
+        geometry = first.geometry()
+        first.stop()
+        wait_until(lambda: not self.server.windows_of(first.pid), "the first window to go")
+        self.hover(first, CLOSE_GLYPH, geometry)
+        app = self.start_app()
+        self.assertEqual(app.geometry(), geometry, "the second window is placed where the first was")
+        self.wait_glow(app, CLOSE_GLYPH, is_red, "the close glyph under the resting pointer to glow at once")
+
+    def test_glyph_glows_under_a_pointer_resting_where_the_window_is_mapped_again(self):
+        app = self.start_app()
+        self.click(app, MIN_GLYPH)
+        wait_until(lambda: self.server.wm_state(app.window) == "Iconic", "the window to be minimized (Iconic)")
+        self.server.xdotool("windowactivate", app.window)
+        wait_until(lambda: self.server.wm_state(app.window) == "Normal", "the window to be mapped again")
+        self.wait_glow(app, MIN_GLYPH, is_gold, "the minimize glyph under the resting pointer to glow at once")
 
     def test_glow_colours_under_the_pointer(self):
         app = self.start_app()
@@ -241,3 +323,4 @@ class Openbox(X11Checks, WindowScenario):
 
 class Xfwm4(X11Checks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("xfwm4"))
+    maximize_key = "alt+F10"

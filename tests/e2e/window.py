@@ -7,7 +7,7 @@ layouts'); a negative x counts from the window's right edge.
 
 import time
 
-from harness import Scenario, brightness, hex_rgb, near, rgb_of, wait_until
+from harness import NestedCompositor, Scenario, brightness, hex_rgb, near, rgb_of, wait_until
 
 MIN_GLYPH = (-80, 16)
 MAX_GLYPH = (-48, 16)
@@ -99,10 +99,10 @@ class WindowScenario(Scenario):
             raise AssertionError(f"background {hex_rgb(p)}")
         wait_until(check, what)
 
-    def wait_glow(self, app, where, kind, what):
+    def wait_glow(self, app, where, kind, what, geometry=None):
         """kind: is_gold, is_red, or None for no glow at all."""
         def check():
-            g = self.glyph(app, where)
+            g = self.glyph(app, where, geometry=geometry)
             gold, red = g.count(is_gold), g.count(is_red)
             if kind is is_gold and gold >= 4 and red == 0:
                 return True
@@ -112,6 +112,47 @@ class WindowScenario(Scenario):
                 return True
             raise AssertionError(f"{gold} gold and {red} red pixels in the glyph")
         wait_until(check, what)
+
+    def check_glyph_hit_targets(self, app):
+        """Near each glyph's left and right edge (12 of its 16 half-width):
+        still that glyph, glowing in its own colour, and no other."""
+        geometry = app.geometry()
+        for (gx, gy), colour in ((MIN_GLYPH, is_gold), (MAX_GLYPH, is_gold), (CLOSE_GLYPH, is_red)):
+            for offset in (-12, 12):
+                self.hover(app, (gx + offset, gy), geometry)
+                self.wait_glow(app, (gx, gy), colour, f"the glyph at {gx} to glow when hovered {offset} px off its centre",
+                               geometry)
+                for other in (MIN_GLYPH, MAX_GLYPH, CLOSE_GLYPH):
+                    if other != (gx, gy):
+                        self.wait_glow(app, other, None, f"no glow on the glyph at {other[0]}", geometry)
+
+    def start_app(self, wait=True, sync_pointer=True, **env):
+        app = super().start_app(wait=wait, sync_pointer=sync_pointer, **env)
+        if wait and sync_pointer:
+            self.prove_pointer(app)
+        return app
+
+    def prove_pointer(self, app):
+        """Where the compositor does not show its pointer on the screen, the
+        program's window shows where it is: the close glyph glows under it.
+        Then the pointer goes back where it was."""
+        server = self.server
+        if not isinstance(server, NestedCompositor) or server.draws_cursor:
+            return
+        geometry = app.geometry()
+        # Two moves: a compositor may tell only that the pointer entered on
+        # the first, and this proof must not depend on the program's answer
+        # to that.
+        self.hover(app, (CLOSE_GLYPH[0] - 1, CLOSE_GLYPH[1]), geometry)
+        self.hover(app, CLOSE_GLYPH, geometry)
+        try:
+            self.wait_glow(app, CLOSE_GLYPH, is_red, "the close glyph under the pointer to glow", geometry)
+        except AssertionError as e:
+            raise AssertionError(f"pointer input does not reach the program through {server.name} "
+                                 f"where it is sent: {e}")
+        server.sync_pointer()
+        self.wait_glow(app, CLOSE_GLYPH, None, "the close glyph to stop glowing once the pointer has left it",
+                       geometry)
 
     def glyph_picture(self, app, where, geometry=None):
         """The glyph's pixels with the pointer parked away from it."""
