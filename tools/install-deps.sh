@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core
   xvfb openbox xdotool x11-utils x11-apps imagemagick
-  xfwm4 dbus-daemon weston qt6-wayland
+  xfwm4 dbus-daemon weston qt6-wayland mutter kwin-wayland sway
   at-spi2-core python3-pyatspi dbus-x11
   libx11-dev libxdamage-dev
   appstream desktop-file-utils dpkg-dev file
