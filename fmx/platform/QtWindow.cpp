@@ -185,6 +185,7 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+    case QEvent::Enter:
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -346,7 +347,7 @@ class TRasterWindow final : public QRasterWindow {
   // pointer is (X11), the form is given its place. Wayland tells only by
   // the enter event.
   void ReportRestingPointer() {
-    if (!host_ || !CanAskPointer()) return;
+    if (!host_ || inputBlocks > 0 || !CanAskPointer()) return;
     const QPoint global = QCursor::pos();
     if (QGuiApplication::topLevelAt(global) != this) return;
     ReportOrigin();
