@@ -870,15 +870,24 @@ class X11App(App):
 
 class WaylandApp(App):
     def wait_window(self):
+        # Painted, and in the same place on two looks in a row: a compositor
+        # may animate a window as it maps it (mutter grows it into place).
+        last = []
+
         def shown():
             if not self.running():
                 raise AssertionError(f"the program ended with code {self.proc.returncode}: {self.log()[-500:]}")
-            box = self.server.find_window()
             shot = self.server.screenshot()
+            box = self.server.find_window(shot)
             x, y, w, h = box
             strip = shot.crop(x + w // 2 - 60, y + 4, 120, 24)
-            return box if strip.count(lambda p: brightness(p) > 450) > 20 else None
-        return wait_until(shown, f"the program's window to appear on {self.server.name}'s desktop")
+            painted = strip.count(lambda p: brightness(p) > 450) > 20
+            settled = painted and last == [box]
+            last[:] = [box] if painted else []
+            if settled:
+                return box
+            raise AssertionError(f"window at {box}, {'painted' if painted else 'not painted yet'}")
+        return wait_until(shown, f"the program's window to appear on {self.server.name}'s desktop, painted and still")
 
     def geometry(self):
         return self.server.find_window()
