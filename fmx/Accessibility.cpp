@@ -92,6 +92,8 @@ TAccessibleInfo AccessibleInfo(const TFmxObject& node) {
   if (!control) return info;
   control->DescribeAccessible(info);
   if (IAccessibleProvider* provider = ProviderOf(*control)) provider->DescribePart(*control, info);
+  if (!control->AccessibleName().empty()) info.Name = control->AccessibleName();
+  if (!control->AccessibleDescription().empty()) info.Description = control->AccessibleDescription();
   return info;
 }
 

@@ -574,6 +574,8 @@ const TPropertyTable& TControl::Properties() {
           .Bool("CanFocus", &C::CanFocus, &C::SetCanFocus)
           .Integer("TabOrder", &C::TabOrder, &C::SetTabOrder)
           .Bool("TabStop", &C::TabStop, &C::SetTabStop)
+          .String("AccessibleName", &C::AccessibleName, &C::SetAccessibleName)
+          .String("AccessibleDescription", &C::AccessibleDescription, &C::SetAccessibleDescription)
           .Object("Scale", [](C& c) -> TPosition& { return c.Scale(); });
   return table;
 }

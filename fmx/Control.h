@@ -99,6 +99,14 @@ class TControl : public TFmxObject {
   void SetTabOrder(int t) { tabOrder_ = t; }
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool t) { tabStop_ = t; }
+
+  // What a screen reader calls this control and how it describes it, for
+  // controls that carry no text of their own (a switch, a track bar). Empty
+  // leaves the name and description the control gives itself.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& name) { accessibleName_ = name; }
+  const std::string& AccessibleDescription() const { return accessibleDescription_; }
+  void SetAccessibleDescription(const std::string& text) { accessibleDescription_ = text; }
   // Whether a press focuses a focusable control. Off, the control takes the
   // focus from the keyboard only and a press leaves the focus where it is.
   bool PressFocus() const { return pressFocus_; }
@@ -256,6 +264,8 @@ class TControl : public TFmxObject {
   bool canFocus_ = false;
   int tabOrder_ = -1;
   bool tabStop_ = true;
+  std::string accessibleName_;
+  std::string accessibleDescription_;
   bool pressFocus_ = true;
   bool keyPreview_ = false;
   bool isMouseOver_ = false;

@@ -225,11 +225,11 @@ TEST_F(Accessibility, SandboxControlsUseTheirStandardRolesStatesAndValues) {
       {form->btn1, "Button 打开新样式", "SetFocus Press"},
       {form->chk1, "CheckBox chk1", "SetFocus Toggle"},
       {form->RadioButton1, "RadioButton RadioButton1", "SetFocus Toggle"},
-      {form->swtch1, "Switch", "SetFocus Toggle"},
-      {form->trckbr1, "Slider", "SetFocus"},
-      {form->ScrollBar1, "ScrollBar", ""},
-      {form->pb1, "ProgressBar", ""},
-      {form->lb1, "List", "SetFocus"},
+      {form->swtch1, "Switch Switch 1", "SetFocus Toggle"},
+      {form->trckbr1, "Slider Track bar", "SetFocus"},
+      {form->ScrollBar1, "ScrollBar Scroll bar", ""},
+      {form->pb1, "ProgressBar Progress", ""},
+      {form->lb1, "List List", "SetFocus"},
       {form->Expander1, "Grouping Expander1", "Toggle"},
       {form->pnl1, "Pane", ""},
       {form->CalloutPanel1, "Pane", ""},
@@ -499,7 +499,7 @@ TEST_F(AccessibilityBridge, WindowShowsTheFormsTreeWithQtRolesAndActions) {
   // The same control keeps one interface.
   EXPECT_EQ(menuBar->child(0), file);
 
-  QAccessibleInterface* slider = Find(window, QAccessible::Slider, "");
+  QAccessibleInterface* slider = Find(window, QAccessible::Slider, "Track bar");
   ASSERT_NE(slider, nullptr);
   ASSERT_NE(slider->valueInterface(), nullptr);
   EXPECT_EQ(slider->valueInterface()->maximumValue().toDouble(), form->trckbr1->Max());

@@ -263,9 +263,9 @@ class ScreenReader(WindowScenario):
     def test_check_boxes_radio_buttons_and_switches_read_their_checked_state(self):
         app = self.start_app()
         tree = self.wait_on_bus(app)
-        # The bridge has no switch role: a switch reads as a check box (the
-        # one without a text of its own).
-        boxes = [("check box", "chk1"), ("radio button", "RadioButton1"), ("check box", "")]
+        # The bridge has no switch role: a switch reads as a check box, named
+        # by the layout since it has no text of its own.
+        boxes = [("check box", "chk1"), ("radio button", "RadioButton1"), ("check box", "Switch 1")]
         for role, name in boxes:
             node = find(tree, role, name)
             self.assertNotIn("checked", node["states"], f"{name} before it is toggled")

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Bitmap.h"
 #include "fmx/Dialogs.h"
 #include "fmx/Form.h"
@@ -697,6 +698,8 @@ TEST_F(StdCtrlsTest, StoredLayoutSetsTheSandboxSettings) {
   end
   object sw: TSwitch
     IsChecked = True
+    AccessibleName = 'Night mode'
+    AccessibleDescription = 'Darkens the window'
   end
   object sb: TScrollBar
     Orientation = Vertical
@@ -814,6 +817,12 @@ end
   auto* od = dynamic_cast<TOpenDialog*>(find("od"));
   EXPECT_EQ(od->Filter(), "Style Files|*.style");
   EXPECT_EQ(od->InitialDir(), "C:\\styles\\Fmx");
+  // A stored name and description are what a screen reader reads; without
+  // them a control keeps the name it gives itself.
+  const TAccessibleInfo sw = AccessibleInfo(*dynamic_cast<TControl*>(find("sw")));
+  EXPECT_EQ(sw.Name, "Night mode");
+  EXPECT_EQ(sw.Description, "Darkens the window");
+  EXPECT_EQ(AccessibleInfo(*dynamic_cast<TControl*>(find("chk"))).Name, "chk1");
 }
 
 TEST_F(StdCtrlsTest, StoredLayoutRejectsBadSettings) {
