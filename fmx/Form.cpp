@@ -53,7 +53,9 @@ TCustomForm::TCustomForm(TComponent* owner) : TFmxObject(owner) {
 }
 
 TCustomForm::~TCustomForm() {
-  // Controls go first, while the window they may ask to repaint still exists.
+  // Controls go first, while the window they may ask to repaint still exists;
+  // the background object belongs to no owner but the form.
+  if (TControl* background = background_.Get()) delete background;
   while (!Components().empty()) delete Components().back();
   window_.reset();
 }

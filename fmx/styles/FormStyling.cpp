@@ -64,7 +64,9 @@ void TCustomForm::EnsureStyled() {
     std::shared_ptr<const TStyleContainer> holder;
     if (const TStyleEntry* entry = FindStyleEntry(this, "backgroundstyle", holder)) {
       try {
-        background = CreateStyleObject(*entry, this, holder->Resource());
+        // The form deletes it (a restyle, its destructor), and with it
+        // everything inside it.
+        background = CreateStyleObject(*entry, nullptr, holder->Resource());
       } catch (const EFmxError&) {
         background = nullptr;
       }

@@ -81,8 +81,8 @@ class TStyleContainer {
   std::string resource_;
 };
 
-// Creates the look stored in `entry`, owned by `owner`; null when the entry's
-// top object is not a control.
+// Creates the look stored in `entry`, owned by `owner` (without one its top object owns the
+// rest, so deleting the look deletes it whole); null when the top object is not a control.
 TControl* CreateStyleObject(const TStyleEntry& entry, TComponent* owner,
                             const std::string& resource);
 

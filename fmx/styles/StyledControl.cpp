@@ -7,6 +7,7 @@
 #include "fmx/Form.h"
 #include "fmx/Properties.h"
 #include "fmx/StrUtils.h"
+#include "fmx/reader/Limits.h"
 #include "fmx/shapes/Text.h"
 #include "fmx/styles/Animation.h"
 #include "fmx/styles/StyleBook.h"
@@ -14,10 +15,6 @@
 
 namespace fmx {
 namespace {
-
-// Looks nested inside looks deeper than this are left bare: a style whose
-// button holds a button of the same style would otherwise grow without end.
-constexpr int kMaxLookDepth = 8;
 
 // The state names a trigger text tests ("IsMouseOver=true;IsPressed=false").
 std::vector<std::string> TriggerProperties(const std::string& trigger) {
@@ -130,10 +127,15 @@ void TStyledControl::ApplyStyleLookup() {
     styleObject_.Reset();
     delete old;
   }
-  if (entry && LookDepth() < kMaxLookDepth) {
+  // A style file is refused when its looks nest deeper than the limit; a
+  // style book combined with another style is held to it here.
+  if (entry && LookDepth() < TLoadLimits::LookNesting) {
     TControl* look = nullptr;
     try {
-      look = CreateStyleObject(*entry, this, holder->Resource());
+      // Owned by nobody: the look's top object owns the rest, so deleting the
+      // look takes all of it along (a look whose parts the control owned
+      // would leave them behind at every restyle). The control deletes it.
+      look = CreateStyleObject(*entry, nullptr, holder->Resource());
     } catch (const EFmxError&) {
       look = nullptr;  // the container was checked when read; a look that still fails is left out
     }

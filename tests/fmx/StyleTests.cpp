@@ -331,9 +331,13 @@ TEST_F(StyleTest, ControlTakesItsLookAsFirstChildAndFallsBackFromAnUnknownLookup
     EXPECT_EQ(look->Align(), TAlignLayout::Contents);
     EXPECT_FALSE(look->HitTest());
     EXPECT_TRUE(look->Locked());
-    EXPECT_EQ(look->Owner(), label);
+    // The look owns its parts and the control deletes the look: a restyle
+    // leaves nothing of the old look behind.
+    EXPECT_EQ(look->Owner(), nullptr);
+    EXPECT_EQ(label->ComponentCount(), 0);
     EXPECT_EQ(look->BoundsRect(), label->LocalRect());
-    EXPECT_NE(label->FindStylePart<TText>("text"), nullptr);
+    ASSERT_NE(label->FindStylePart<TText>("text"), nullptr);
+    EXPECT_EQ(label->FindStylePart<TText>("text")->Owner(), look);
   }
   EXPECT_EQ(plain->Child(1), child);  // the look goes below the control's own children
 }
