@@ -28,6 +28,10 @@ struct TLoadLimits {
   static constexpr std::size_t Entries = 4096;
   static constexpr std::size_t ObjectsPerLook = 1000;
   static constexpr std::size_t Objects = 100000;
+  // Looks inside looks: a control inside a look takes a look of its own,
+  // which may hold controls in turn, this many looks deep at most. The
+  // objects of one look count those of the looks inside it.
+  static constexpr int LookNesting = 4;
   // A style file the user picks.
   static constexpr std::size_t StyleFileBytes = 32u << 20;
   // How long one load (a whole style file, or one layout) may run.

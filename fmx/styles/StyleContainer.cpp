@@ -13,6 +13,8 @@
 #include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"
 #include "fmx/styles/StyleClasses.h"
+#include "fmx/styles/StyleManager.h"
+#include "fmx/styles/StyledControl.h"
 
 namespace fmx {
 namespace {
@@ -79,6 +81,95 @@ void OnEntry(const std::string& resource, const std::string& entry, F&& step) {
     throw EReadError(resource + ": entry '" + entry + "': " + e.what());
   }
 }
+
+// What applying a look makes: its own objects and those of the looks its
+// styled controls take in turn (found as they would find them in a form
+// without a style book: in the container, then in the built-in default),
+// and how many looks deep that goes. A look that comes round to itself
+// would nest without end; it is refused as too deep.
+class TLookCost {
+ public:
+  explicit TLookCost(const TStyleContainer& style) : style_(style) {}
+
+  // Remembers the looks that the styled controls of `look`, made from
+  // `entry`, take; the container's own looks are made once for their checks
+  // and told here, the built-in ones are made when first needed.
+  void Note(const TStyleEntry& entry, TFmxObject& look) {
+    std::vector<const TStyleEntry*>& nested = nested_[&entry];
+    std::vector<TFmxObject*> pending{&look};
+    while (!pending.empty()) {
+      TFmxObject* o = pending.back();
+      pending.pop_back();
+      if (auto* styled = dynamic_cast<TStyledControl*>(o)) {
+        const TStyleEntry* e = Find(styled->StyleLookup());
+        if (!e) e = Find(styled->DefaultStyleLookupName());
+        if (e) nested.push_back(e);
+      }
+      for (TFmxObject* child : o->Children()) pending.push_back(child);
+    }
+  }
+
+  // Throws EReadError when the look of `entry` nests looks deeper than the
+  // limit or makes more objects than a look may hold.
+  void Check(const TStyleEntry& entry) {
+    if (Of(entry).objects > TLoadLimits::ObjectsPerLook)
+      throw EReadError("the look holds more objects than the limit of " +
+                       std::to_string(TLoadLimits::ObjectsPerLook) +
+                       " with the looks of the controls inside it");
+  }
+
+ private:
+  struct TCost {
+    std::size_t objects = 0;
+    int levels = 0;
+  };
+
+  const TStyleEntry* Find(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (const TStyleEntry* e = style_.Find(name)) return e;
+    if (!builtIn_) builtIn_ = TStyleManager::DefaultStyle();
+    return builtIn_.get() == &style_ ? nullptr : builtIn_->Find(name);
+  }
+
+  static std::size_t Objects(const TStoredObject& node) {
+    std::size_t n = 1;
+    for (const TStoredObject& child : node.Children) n += Objects(child);
+    return n;
+  }
+
+  TCost Of(const TStyleEntry& entry) {
+    if (auto it = known_.find(&entry); it != known_.end()) return it->second;
+    const bool loop = std::find(path_.begin(), path_.end(), &entry) != path_.end();
+    path_.push_back(&entry);
+    if (loop || static_cast<int>(path_.size()) > TLoadLimits::LookNesting) {
+      std::string chain;
+      for (const TStyleEntry* e : path_) chain += (chain.empty() ? "" : " > ") + e->Name;
+      throw EReadError("looks nested deeper than the limit of " +
+                       std::to_string(TLoadLimits::LookNesting) + " levels: " + chain);
+    }
+    if (!nested_.contains(&entry)) {
+      TComponent scratch;
+      if (TControl* look = CreateStyleObject(entry, &scratch, entry.Where)) Note(entry, *look);
+      while (!scratch.Components().empty()) delete scratch.Components().back();
+    }
+    TCost cost{Objects(entry.Tree()), 1};
+    for (const TStyleEntry* inner : std::vector<const TStyleEntry*>(nested_[&entry])) {
+      const TCost c = Of(*inner);
+      // Saturates: only whether the sum passes the limit matters.
+      cost.objects = std::min(cost.objects + c.objects, TLoadLimits::ObjectsPerLook + 1);
+      cost.levels = std::max(cost.levels, c.levels + 1);
+    }
+    path_.pop_back();
+    known_[&entry] = cost;
+    return cost;
+  }
+
+  const TStyleContainer& style_;
+  std::shared_ptr<const TStyleContainer> builtIn_;
+  std::map<const TStyleEntry*, std::vector<const TStyleEntry*>> nested_;
+  std::map<const TStyleEntry*, TCost> known_;
+  std::vector<const TStyleEntry*> path_;
+};
 
 }  // namespace
 
@@ -166,14 +257,22 @@ std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view by
 
   // Property names and values are checked by building each look once.
   TComponent scratch;
+  TLookCost cost(*result);
   for (const TStyleEntry& entry : result->entries_) {
     OnEntry(resource, entry.Name, [&] {
       CheckLoadTime();
       TComponent* made = CreateFromStored(entry.Tree(), &scratch, nullptr, nullptr, entry.Where);
       if (!dynamic_cast<TControl*>(made)) throw EReadError("the top object must be a control");
+      cost.Note(entry, *static_cast<TControl*>(made));
     });
     while (!scratch.Components().empty()) delete scratch.Components().back();
   }
+  // What the looks make once applied, the looks inside looks included.
+  for (const TStyleEntry& entry : result->entries_)
+    OnEntry(resource, entry.Name, [&] {
+      CheckLoadTime();
+      cost.Check(entry);
+    });
   return result;
 }
 
