@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fmx/Canvas.h"
+#include "fmx/Numbers.h"
 
 namespace fmx {
 
@@ -285,8 +286,9 @@ void TPathParser::Arc(float rxIn, float ryIn, float angleDeg, bool large, bool s
   double delta = angle((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
   if (!sweep && delta > 0) delta -= 2 * pi;
   if (sweep && delta < 0) delta += 2 * pi;
-  int pieces = static_cast<int>(std::ceil(std::fabs(delta) / (pi / 2) - 1e-9));
-  pieces = std::max(pieces, 1);
+  // At most a full turn: four quarter arcs (radii far out of range give no
+  // angle at all, and one piece).
+  int pieces = std::clamp(SaturatedInt(std::ceil(std::fabs(delta) / (pi / 2) - 1e-9)), 1, 4);
   double step = delta / pieces;
   double k = 4.0 / 3.0 * std::tan(step / 4);
   auto map = [&](double ex, double ey) {

@@ -78,7 +78,10 @@ QImage Decode(const QByteArray& bytes, const std::string& what) {
   if (!WithinLimits(image.size()))
     throw EFmxError("Cannot load picture " + what + ": larger than the limit of " +
                     std::to_string(TLoadLimits::PicturePixels) + " pixels");
-  return image.convertToFormat(platform::kBitmapFormat);
+  // In place where the formats allow it: a picture at the size limit is
+  // 64 MiB, and a converted copy beside it would double that.
+  image.convertTo(platform::kBitmapFormat);
+  return image;
 }
 
 // A picture whose header has been read and checked, decoded when first
@@ -94,6 +97,19 @@ std::shared_ptr<platform::TImageData> DecodeLater(QByteArray bytes, const std::s
   if (!reader.canRead() || !size.isValid() || size.isEmpty()) return nullptr;
   buffer.close();
   return std::make_shared<platform::TImageData>(std::move(bytes), size);
+}
+
+// Every look made from a style holds the style's pictures: the same bytes
+// share the pixels decoded for them while any bitmap still holds them (a
+// picture at the size limit is 64 MiB, once per control otherwise). Pixels
+// about to be changed leave the list first.
+struct TSharedPicture {
+  QByteArray bytes;
+  std::weak_ptr<platform::TImageData> data;
+};
+std::vector<TSharedPicture>& SharedPictures() {
+  static std::vector<TSharedPicture> shared;
+  return shared;
 }
 
 QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
@@ -164,6 +180,9 @@ QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {
     bitmap.data_ = std::make_shared<platform::TImageData>();
   else if (bitmap.data_.use_count() > 1)
     bitmap.data_ = std::make_shared<platform::TImageData>(*bitmap.data_);
+  std::erase_if(SharedPictures(), [&](const TSharedPicture& s) {
+    return s.data.lock() == bitmap.data_;
+  });
   // The dense variant would no longer show the same picture.
   bitmap.data_->DropDense();
   return bitmap.data_->Image();
@@ -241,11 +260,21 @@ void TBitmap::LoadFromResource(const std::string& resourcePath) {
 }
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {
-  QImage image = Decode(Bytes(bytes), what);
+  std::vector<TSharedPicture>& shared = SharedPictures();
+  std::erase_if(shared, [](const TSharedPicture& s) { return s.data.expired(); });
+  QByteArray encoded = Bytes(bytes);
+  for (const TSharedPicture& s : shared)
+    if (s.bytes == encoded) {
+      data_ = s.data.lock();
+      source_.clear();
+      return;
+    }
+  QImage image = Decode(encoded, what);
   if (image.isNull())
     throw EFmxError("Cannot load picture " + what + ": not a picture in a known format");
   TBitmapAccess::SetImage(*this, std::move(image));
   source_.clear();
+  shared.push_back({std::move(encoded), data_});
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {

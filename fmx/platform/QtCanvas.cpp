@@ -7,6 +7,7 @@
 #include <deque>
 #include <numbers>
 
+#include "fmx/EffectBounds.h"
 #include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtText.h"
 
@@ -35,6 +36,16 @@ QGradientStops Stops(const TGradient& g, float opacity) {
     return a.first < b.first;
   });
   return stops;
+}
+
+// The whole device pixels a rectangle touches. Coordinates are held to a
+// range far beyond any screen first: a rectangle a style sized at 1e38 has
+// no integer edges.
+QRect PixelsOf(const QRectF& r) {
+  static constexpr qreal kFar = 1 << 24;
+  auto held = [](qreal v) { return v == v ? std::clamp(v, -kFar, kFar) : 0.0; };
+  return QRectF(QPointF(held(r.left()), held(r.top())), QPointF(held(r.right()), held(r.bottom())))
+      .toAlignedRect();
 }
 
 // Scaled pictures are kept for a while: the same picture is stretched to
@@ -112,7 +123,7 @@ QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity, const Q
       const QPointF scale = DeviceScale(device);
       bool invertible = false;
       const QTransform toLogical = device.inverted(&invertible);
-      const QRect covered = device.mapRect(area).toAlignedRect();
+      const QRect covered = PixelsOf(device.mapRect(area));
       if (!invertible || covered.isEmpty()) return Qt::NoBrush;
       QSize size(std::clamp(covered.width(), 1, 8192), std::clamp(covered.height(), 1, 8192));
       QBrush textured(Stretched(PictureFor(brush.Bitmap(), size), size));
@@ -497,6 +508,18 @@ void TQtCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& source, const TR
     const qreal k = static_cast<qreal>(picture.width()) / image.width();
     from = QRectF(from.topLeft() * k, from.size() * k);
   }
+  // A whole picture drawn at a fraction of its size is scaled down once and
+  // kept (Stretched): smoothing all its pixels on every paint costs seconds
+  // for a picture at the size limit.
+  const QSize target = PixelsOf(QRectF(QPointF(0, 0), onDevice)).size();
+  if (!highSpeed && from == QRectF(image.rect()) && &picture == &image && !target.isEmpty() &&
+      (target.width() * 2 < image.width() || target.height() * 2 < image.height()) &&
+      target.width() <= image.width() && target.height() <= image.height()) {
+    const QImage scaled = Stretched(image, target);
+    painter_->drawImage(ToQt(dest), scaled, QRectF(scaled.rect()));
+    painter_->restore();
+    return;
+  }
   painter_->drawImage(ToQt(dest), picture, from);
   painter_->restore();
 }
@@ -506,22 +529,26 @@ void TQtCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& source, const TR
 void TQtCanvas::PushEffect(const TEffectSpec& effect, const TRectF& bounds) {
   auto layer = std::make_unique<TLayer>();
   layer->spec = effect;
+  layer->spec.softness = DrawnSoftness(effect.softness);
+  layer->spec.distance = DrawnDistance(effect.distance);
   layer->below = painter_;
   const QTransform device = painter_->deviceTransform();
-  layer->scale = std::sqrt(std::fabs(device.determinant()));
-  layer->radius = std::max(0.0f, effect.softness) * kSoftnessRadius * layer->scale;
-  const qreal reach = effect.kind == TEffectSpec::Kind::Shadow ? effect.distance * layer->scale : 0;
+  // Device pixels per unit, held to what a screen's scale can be: a control
+  // scaled a billion times does not widen its effect as far.
+  layer->scale = std::clamp<qreal>(std::sqrt(std::fabs(device.determinant())), 0, kMaxEffectScale);
+  if (!(layer->scale == layer->scale)) layer->scale = 1;
+  layer->radius = layer->spec.softness * kSoftnessRadius * layer->scale;
+  const qreal reach =
+      effect.kind == TEffectSpec::Kind::Shadow ? layer->spec.distance * layer->scale : 0;
   const int margin = static_cast<int>(std::ceil(layer->radius + std::fabs(reach))) + 2;
   // Only what can show in the device below needs pixels, plus the reach
   // of the blur so that content just outside still glows in.
   QRectF visible = painter_->hasClipping()
                        ? device.mapRect(painter_->clipBoundingRect())
                        : QRectF(QPointF(0, 0), DevicePixels(*painter_->device()));
-  layer->deviceRect =
-      device.mapRect(ToQt(bounds))
-          .toAlignedRect()
-          .adjusted(-margin, -margin, margin, margin)
-          .intersected(visible.toAlignedRect().adjusted(-margin, -margin, margin, margin));
+  layer->deviceRect = PixelsOf(device.mapRect(ToQt(bounds)))
+                          .adjusted(-margin, -margin, margin, margin)
+                          .intersected(PixelsOf(visible).adjusted(-margin, -margin, margin, margin));
   if (layer->deviceRect.isEmpty()) layer->deviceRect = QRect(0, 0, 1, 1);
   layer->image = QImage(layer->deviceRect.size(), kBitmapFormat);
   layer->image.fill(Qt::transparent);

@@ -71,5 +71,7 @@ class TQtCanvas : public TCanvas {
 
 // Softening of an effect in device pixels of blur per unit of softness.
 inline constexpr qreal kSoftnessRadius = 12;
+// The most device pixels per unit an effect's reach is scaled by.
+inline constexpr qreal kMaxEffectScale = 4;
 
 }  // namespace fmx::platform

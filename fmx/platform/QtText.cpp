@@ -17,6 +17,12 @@ namespace fmx::platform {
 
 namespace {
 
+// A font is drawn between half a pixel and kMaxFontPixels high, whatever
+// size it asks for.
+float DrawnSize(const TFont& font) {
+  return std::clamp(font.Size == font.Size ? font.Size : 0.0f, 0.5f, kMaxFontPixels);
+}
+
 bool FamilyInstalled(const std::string& family) {
   // Asking the font database is slow; captions ask on every paint.
   static std::map<std::string, bool> known;
@@ -157,7 +163,7 @@ struct TSymbolLine {
 
 TSymbolLine LayoutSymbols(const QString& text, const TFont& font, const QFontMetricsF& fm) {
   TSymbolLine line;
-  const qreal s = font.Size;
+  const qreal s = DrawnSize(font);
   for (char32_t c : text.toUcs4()) {
     if (IsSymbol(c)) {
       line.runs.push_back({true, {}, c, s});
@@ -297,7 +303,7 @@ QFont MakeFont(const TFont& font, qreal logicalDpi) {
   if (family.empty() || UsesSymbolGlyphs(family) || !FamilyInstalled(family))
     family = DefaultFontFamily();
   QFont f(QString::fromStdString(family));
-  float size = std::max(font.Size, 0.5f);
+  const float size = DrawnSize(font);
   if (std::fabs(size - std::round(size)) < 0.001f)
     f.setPixelSize(static_cast<int>(std::round(size)));
   else
@@ -330,9 +336,10 @@ void DrawText(QPainter& painter, const TRectF& r, const std::string& text,
     TSymbolLine line = LayoutSymbols(qtext, tf, fm);
     qreal x = r.Left + AlignOffset(settings.HorzAlign(), r.Width(), line.width);
     qreal y = r.Top + AlignOffset(settings.VertAlign(), r.Height(), line.height);
+    const qreal size = DrawnSize(tf);
     for (const TSymbolRun& run : line.runs) {
       if (run.symbol)
-        DrawSymbol(painter, run.code, x, y + (line.height - tf.Size) / 2, tf.Size, color);
+        DrawSymbol(painter, run.code, x, y + (line.height - size) / 2, size, color);
       else
         painter.drawText(QPointF(x, y + (line.height - fm.height()) / 2 + fm.ascent()), run.text);
       x += run.width;

@@ -18,6 +18,9 @@ namespace fmx::platform {
 // (删 as 刪).
 const std::string& DefaultFontFamily();
 
+// The largest font drawn, in pixels: larger sizes are drawn at this one.
+inline constexpr float kMaxFontPixels = 1024;
+
 // The Qt font for a framework font; sizes are pixels on a device of the
 // given logical DPI (fractional sizes need it).
 QFont MakeFont(const TFont& font, qreal logicalDpi = 96);

@@ -5,10 +5,14 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Canvas.h"
+#include "fmx/Numbers.h"
 #include "fmx/Properties.h"
 
 namespace fmx {
 namespace {
+
+// Beyond this many tiles the picture is repeated by one fill.
+constexpr long long kMaxTilesDrawnOneByOne = 1024;
 
 TRectF Centered(const TRectF& area, float w, float h) {
   float x = area.Left + (area.Width() - w) / 2;
@@ -81,9 +85,21 @@ void TImage::Paint(TCanvas& canvas) {
     if (!visible.IsEmpty()) {
       const float startX = area.Left + std::floor((visible.Left - area.Left) / w) * w;
       const float startY = area.Top + std::floor((visible.Top - area.Top) / h) * h;
-      for (float y = startY; y < visible.Bottom; y += h)
-        for (float x = startX; x < visible.Right; x += w)
-          canvas.DrawBitmap(bitmap_, source, TRectF::FromSize(x, y, w, h), opacity);
+      const int columns = SaturatedInt(std::ceil((visible.Right - startX) / w));
+      const int rows = SaturatedInt(std::ceil((visible.Bottom - startY) / h));
+      if (static_cast<long long>(columns) * rows <= kMaxTilesDrawnOneByOne) {
+        for (int row = 0; row < rows; ++row)
+          for (int column = 0; column < columns; ++column)
+            canvas.DrawBitmap(bitmap_, source,
+                              TRectF::FromSize(startX + column * w, startY + row * h, w, h),
+                              opacity);
+      } else {
+        // Many small tiles: one fill repeats the picture from the area's corner.
+        TBrush tiles(TBrushKind::Bitmap);
+        tiles.SetBitmap(bitmap_);
+        tiles.SetWrapMode(TWrapMode::Tile);
+        canvas.FillRect(area, 0, 0, TCorners{}, opacity, tiles);
+      }
     }
   } else {
     canvas.DrawBitmap(bitmap_, source, PictureRect(), opacity);

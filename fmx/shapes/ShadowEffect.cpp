@@ -18,7 +18,7 @@ TEffectSpec TShadowEffect::Spec() const {
 }
 
 float TShadowEffect::Extent() const {
-  return std::fabs(distance_) + EffectBlurExtent(Softness());
+  return std::fabs(DrawnDistance(distance_)) + EffectBlurExtent(Softness());
 }
 
 const TPropertyTable& TShadowEffect::Properties() {

@@ -4,6 +4,7 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
+#include "fmx/Numbers.h"
 #include "fmx/Properties.h"
 #include "fmx/stdctrls/PartLayout.h"
 
@@ -243,7 +244,7 @@ void TListBox::DoKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
   int at = pos == selectable.end() ? -1 : static_cast<int>(pos - selectable.begin());
   int last = static_cast<int>(selectable.size()) - 1;
   float line = itemHeight_ > 0 ? itemHeight_ : DefaultItemHeight;
-  int page = std::max(1, static_cast<int>(ViewportRect().Height() / line) - 1);
+  int page = std::clamp(SaturatedInt(ViewportRect().Height() / line) - 1, 1, last + 1);
   int next;
   switch (key) {
     case vkUp:

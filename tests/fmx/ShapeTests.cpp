@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,59 @@ TEST_F(GlowFixture, TriggerFollowsTheParentsMouseOver) {
   // An unrelated state leaves it alone.
   rect.SetIsPressed(true);
   EXPECT_FALSE(glow->Enabled());
+}
+
+// Values a file may hold far beyond what can be drawn are drawn at the
+// drawing's bounds, never converted out of range: the picture (and the
+// area a repaint asks for) is the same as at the bound itself.
+TEST(ExtremeValuesTest, AreDrawnAtTheirBounds) {
+  struct Case {
+    const char* what;
+    std::string extreme;  // the look's objects, stored, with the extreme value
+    std::string bound;    // ... with the value drawn instead
+  };
+  auto square = [](const std::string& inner) {
+    return "object : TRectangle\n  Position.X = 60\n  Position.Y = 60\n  Size.Width = 20\n"
+           "  Size.Height = 20\n  Fill.Color = xFF0000FF\n  Stroke.Kind = None\n" +
+           inner + "end\n";
+  };
+  auto effect = [](const std::string& cls, const std::string& props) {
+    return "  object : " + cls + "\n" + props + "  end\n";
+  };
+  auto text = [](const std::string& size) {
+    return "object : TText\n  Size.Width = 140\n  Size.Height = 140\n  Text = 'W'\n"
+           "  TextSettings.Font.Size = " + size + "\nend\n";
+  };
+  const std::vector<Case> cases = {
+      {"glow softness", square(effect("TGlowEffect", "    Softness = 1E30\n")),
+       square(effect("TGlowEffect", "    Softness = 10\n"))},
+      {"inner glow softness", square(effect("TInnerGlowEffect", "    Softness = 1E6\n")),
+       square(effect("TInnerGlowEffect", "    Softness = 10\n"))},
+      {"shadow distance",
+       square(effect("TShadowEffect", "    Distance = 1E38\n    Softness = 3.4E38\n")),
+       square(effect("TShadowEffect", "    Distance = 100\n    Softness = 10\n"))},
+      {"shadow distance backwards", square(effect("TShadowEffect", "    Distance = -3.4E38\n")),
+       square(effect("TShadowEffect", "    Distance = -100\n"))},
+      {"font size", text("2147483648"), text("1024")},
+  };
+  auto make = [](const std::string& stored) {
+    return std::unique_ptr<TComponent>(
+        CreateFromStored(ParseLayout(stored, "look"), nullptr, nullptr, nullptr, "look"));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto extreme = make(c.extreme);
+    auto bound = make(c.bound);
+    auto& a = dynamic_cast<TControl&>(*extreme);
+    auto& b = dynamic_cast<TControl&>(*bound);
+    EXPECT_EQ(a.PaintReach(), b.PaintReach());
+    TBitmap pa = Render(a, 140, 140);
+    TBitmap pb = Render(b, 140, 140);
+    int differ = 0;
+    for (int y = 0; y < 140; ++y)
+      for (int x = 0; x < 140; ++x) differ += pa.Pixel(x, y) != pb.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+  }
 }
 
 // ---------------------------------------------------------------- stored layouts
