@@ -30,11 +30,50 @@ std::string_view AsView(const std::vector<std::uint8_t>& bytes) {
 
 // Reads a container for the application style, turning any failure into the
 // one error line people see: the file named once, then the reason.
+// A file name as a one-line message shows it: control characters (C0, DEL,
+// C1) and the Unicode line and paragraph separators written as escapes
+// (\n, \t, \r, \xHH, \u0085, \u2028), everything else as it is.
+std::string EscapeControlCharacters(std::string_view text) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += digits[c >> 4];
+      out += digits[c & 15];
+    } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F
+      out += "\\u00";
+      out += digits[next >> 4];
+      out += digits[next & 15];
+      ++i;
+    } else if (c == 0xE2 && next == 0x80 && i + 2 < text.size() &&
+               (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {  // U+2028, U+2029
+      out += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+      i += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// The file is named with its control characters escaped, so that the
+// message stays on one line whatever the name holds.
 std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path) {
+  const std::string shown = EscapeControlCharacters(path);
   std::string reason;
   try {
     auto bytes = platform::ReadUserFile(path, TStyleManager::MaxFileSize);
-    return TStyleContainer::Read(AsView(bytes), path);
+    return TStyleContainer::Read(AsView(bytes), shown);
   } catch (const platform::EFileError& e) {
     reason = e.Reason();
   } catch (const std::bad_alloc&) {
@@ -42,9 +81,9 @@ std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path) {
   } catch (const std::exception& e) {
     reason = e.what();
     // The reader names the file itself.
-    if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
+    if (reason.starts_with(shown + ": ")) reason.erase(0, shown.size() + 2);
   }
-  throw EStyleError("Cannot load style from file " + path + ": " + reason);
+  throw EStyleError("Cannot load style from file " + shown + ": " + EscapeControlCharacters(reason));
 }
 
 }  // namespace
