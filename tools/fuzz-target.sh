@@ -3,7 +3,9 @@
 #   tools/fuzz-target.sh TARGET DICT SEED_DIR...
 # FUZZ_SECONDS (default 30) bounds the run; FUZZ_JOBS runs that many workers
 # (default 1). The working corpus lives in $BUILD_DIR/corpus-TARGET and
-# starts from the seed folders; findings are left in $BUILD_DIR/findings and
+# starts from the seed folders; undefined behaviour stops the run as a crash
+# does (built with -fno-sanitize-recover, UBSAN_OPTIONS=halt_on_error=1);
+# findings are left in $BUILD_DIR/findings and
 # make the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +24,8 @@ for seeds in "$@"; do
 done
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
+# Undefined behaviour is a finding: the first report ends the run.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 args=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=200000
       -dict="$dict" -artifact_prefix="$build/findings/$target-" -print_final_stats=1)
 if [[ ${FUZZ_JOBS:-1} -gt 1 ]]; then
