@@ -20,7 +20,8 @@ enum class TKind {
   Resize,       // a, b = client size the window manager gives
   SystemState,  // a = window state the window manager gives (0 normal, 1 min, 2 max)
   Restyle,      // a = application style (0 the default, 1.. the samples)
-  Answer,       // a = what the next open dialog answers (0 cancel, 1.. a sample, -1 a broken file)
+  Answer,       // a = what the next open dialog answers (0 cancel, 1.. a sample, -1 a broken
+                //     file, -2.. a hostile file)
   Kill,         // a = index of the sandbox control that is destroyed
   Paint,        // the window is painted offscreen
 };

@@ -8,6 +8,7 @@
 #include "fmx/Keys.h"
 #include "fmx/platform/Platform.h"
 #include "fmx/styles/StyleManager.h"
+#include "support/HostileStyles.h"
 #include "support/TestEnvironment.h"
 
 namespace soak {
@@ -94,6 +95,12 @@ TStyles LoadStyles(const std::string& folder) {
   styles.BrokenFile = folder + "/broken.style";
   std::ofstream(styles.BrokenFile, std::ios::binary)
       << std::string(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+  // Files that ask the most of applying and painting a style.
+  for (const test::THostileStyle& hostile : test::HostileStyles()) {
+    styles.HostileFiles.push_back(folder + "/hostile-" + hostile.Name + ".style");
+    styles.HostileRefusals.push_back(hostile.Refusal);
+    std::ofstream(styles.HostileFiles.back(), std::ios::binary) << hostile.Text;
+  }
   return styles;
 }
 
@@ -263,9 +270,10 @@ std::vector<TEvent> TWorld::Next(std::mt19937_64& random) {
   if (r < 0.95) {
     // The style button with an answer ready in the dialog.
     const int pick = Between(random, 0, 99);
-    const int answer = pick < 40 ? Between(random, 1, int(styles_.SampleFiles.size()))
-                       : pick < 70 ? 0
-                                   : -1;
+    const int answer = pick < 40   ? Between(random, 1, int(styles_.SampleFiles.size()))
+                       : pick < 60 ? 0
+                       : pick < 75 ? -1
+                                   : -2 - Between(random, 0, int(styles_.HostileFiles.size()) - 1);
     return {at(TKind::Answer, answer), move(Inside(random, *form_->btn1)), at(TKind::Down, 0),
             at(TKind::Up, 0)};
   }
@@ -351,9 +359,11 @@ void TWorld::Apply(const TEvent& e) {
       break;
     case TKind::Answer:
       test::Dialogs().answers.clear();
-      test::Dialogs().answers.push_back(e.A == 0    ? std::string()
-                                        : e.A < 0 ? styles_.BrokenFile
-                                                  : styles_.SampleFiles[size_t(e.A - 1)]);
+      test::Dialogs().answers.push_back(
+          e.A == 0    ? std::string()
+          : e.A == -1 ? styles_.BrokenFile
+          : e.A < -1  ? styles_.HostileFiles[static_cast<size_t>(-2 - e.A) % styles_.HostileFiles.size()]
+                      : styles_.SampleFiles[size_t(e.A - 1)]);
       break;
     case TKind::Kill:
       if (Sandbox(e.A)) ++coverage_.Killed;
@@ -447,11 +457,18 @@ std::string TWorld::Check() {
   for (const auto& [what, c] : refs)
     if (c && c->Root() != form_) return std::string("the ") + what + " control is outside the window";
 
-  // No handler failed, except to say that the broken file is broken.
+  // No handler failed, except to say that the broken file is broken or that
+  // a hostile file crosses a bound (with the reason that file gives).
   const std::vector<std::string> errors = test::TakeUnhandledErrors();
-  const std::string expected = "Cannot load style from file " + styles_.BrokenFile + ": ";
+  std::vector<std::string> expected = {"Cannot load style from file " + styles_.BrokenFile + ": "};
+  for (std::size_t i = 0; i < styles_.HostileFiles.size(); ++i)
+    if (!styles_.HostileRefusals[i].empty())
+      expected.push_back("Cannot load style from file " + styles_.HostileFiles[i] + ": " +
+                         styles_.HostileRefusals[i]);
   for (const std::string& error : errors)
-    if (!error.starts_with(expected)) return "unexpected handler error: " + error;
+    if (std::none_of(expected.begin(), expected.end(),
+                     [&](const std::string& start) { return error.starts_with(start); }))
+      return "unexpected handler error: " + error;
   coverage_.StyleErrors += static_cast<long long>(errors.size());
 
   // The maximize glyph never offers to restore a window that is not

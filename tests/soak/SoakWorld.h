@@ -18,11 +18,15 @@ class TTitleBarProbe;
 namespace soak {
 
 // What stays the same across runs: the sample styles, read once, and the
-// files the fake open dialog answers with.
+// files the fake open dialog answers with, the hostile ones among them
+// (tests/support/HostileStyles.h) with the start of the error each one that
+// is refused gives.
 struct TStyles {
   std::vector<std::shared_ptr<const fmx::TStyleContainer>> Samples;
   std::vector<std::string> SampleFiles;
   std::string BrokenFile;
+  std::vector<std::string> HostileFiles;
+  std::vector<std::string> HostileRefusals;  // "" for the files that load
 };
 TStyles LoadStyles(const std::string& folder);
 

@@ -1,0 +1,80 @@
+// The worst style files inside the bounds (tests/support/HostileStyles.h),
+// each handed to the real main window as the style button does: the time
+// from the file to the first paint with its looks (load, apply, paint), and
+// how far the peak resident size grows on the way. A refused file counts
+// the time to refuse it. One benchmark per file; the figures and the goal
+// (1 s and 100 MB each) are in bench/README.md.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "HostileStyles.h"
+#include "app/uMain.h"
+#include "fmx/Application.h"
+#include "fmx/styles/StyleManager.h"
+
+using namespace fmx;
+
+namespace {
+
+long StatusKiB(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+  return 0;
+}
+
+// Lets the peak resident size start again from the current one.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void LoadApplyPaint(benchmark::State& state, const test::THostileStyle& style) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("velmora-bench-" + std::to_string(::getpid()) + "-" + style.Name + ".style");
+  std::ofstream(file, std::ios::binary) << style.Text;
+  RegisterMainForm();
+  auto* form = new TfrmMain(&Application());
+  form->SetStyleBook(nullptr);
+  (void)form->MakeScreenshot();
+  double growth = 0;
+  bool refused = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TStyleManager::ResetToDefault();
+    (void)form->MakeScreenshot();
+    const long before = StatusKiB("VmRSS");
+    ResetPeak();
+    state.ResumeTiming();
+    try {
+      TStyleManager::SetStyleFromFile(file.string());
+    } catch (const EStyleError&) {
+      refused = true;
+    }
+    TBitmap first = form->MakeScreenshot();
+    benchmark::DoNotOptimize(first);
+    state.PauseTiming();
+    growth = std::max(growth, double(StatusKiB("VmHWM") - before) / 1024);
+    state.ResumeTiming();
+  }
+  TStyleManager::ResetToDefault();
+  delete form;
+  std::filesystem::remove(file);
+  state.counters["file_MiB"] = double(style.Text.size()) / (1 << 20);
+  state.counters["peak_growth_MiB"] = growth;
+  state.counters["refused"] = refused;
+}
+
+// One benchmark per file of the table, named after it.
+const bool registered = [] {
+  for (const test::THostileStyle& style : test::HostileStyles())
+    benchmark::RegisterBenchmark(("BM_HostileStyle/" + style.Name).c_str(),
+                                 [style](benchmark::State& state) { LoadApplyPaint(state, style); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
+  return true;
+}();
+
+}  // namespace
