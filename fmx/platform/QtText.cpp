@@ -207,6 +207,33 @@ QString Elide(const QString& text, const QFontMetricsF& fm, qreal width, TTextTr
   return kept + QChar(0x2026);
 }
 
+// What a rectangle of `width` x `height` can show of a text, whatever the
+// text's length: as many lines as fit in its height and two more, each at
+// most four characters per pixel of its width (and 64 more). Painting cuts
+// a text to that before it is laid out: a megabyte of text in a button
+// costs what the button shows.
+QString ShowablePart(const QString& text, qreal width, qreal height, const QFontMetricsF& fm) {
+  constexpr qreal kFar = 16384;  // beyond any screen
+  const qreal w = std::clamp(width, 0.0, kFar);
+  const qreal h = std::clamp(height, 0.0, kFar);
+  const auto lines = static_cast<qsizetype>(h / std::max<qreal>(1, fm.lineSpacing())) + 2;
+  const auto perLine = static_cast<qsizetype>(4 * w) + 64;
+  if (text.size() <= lines * perLine) return text;
+  // Paragraph by paragraph, each taking at least a line of the room.
+  QString shown;
+  qsizetype room = lines * perLine;
+  for (qsizetype start = 0; room > 0 && start <= text.size();) {
+    qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    if (end < 0) end = text.size();
+    const qsizetype taken = std::min(end - start, room);
+    if (start > 0) shown += QLatin1Char('\n');
+    shown += QStringView(text).mid(start, taken);
+    room -= std::max(taken, perLine);
+    start = end + 1;
+  }
+  return shown;
+}
+
 TTextBlock LayoutText(QString text, const QFont& font, const QFontMetricsF& fm, qreal maxWidth,
                       bool wrap, TTextTrimming trimming, qreal maxHeight) {
   text.remove(QLatin1Char('\r'));
@@ -327,7 +354,7 @@ void DrawText(QPainter& painter, const TRectF& r, const std::string& text,
   const QFont font = MakeFont(tf, painter.device()->logicalDpiY());
   const QFontMetricsF fm(font, painter.device());
   const QColor color = TextColor(settings.FontColor(), opacity);
-  const QString qtext = QString::fromStdString(text);
+  const QString qtext = ShowablePart(QString::fromStdString(text), r.Width(), r.Height(), fm);
   painter.save();
   painter.setFont(font);
   painter.setPen(color);
