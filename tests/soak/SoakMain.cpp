@@ -2,8 +2,11 @@
 // every input it can get and checks the title bar's invariants after each.
 //
 //   velmora_soak [--events N] [--seed S] [--run-length N] [--keep-going]
-//   velmora_soak --replay FILE
+//                [--event-budget-ms MS]
+//   velmora_soak --replay FILE [--event-budget-ms MS]
 //
+// An event that takes longer than its budget (10 s by default) fails like
+// a broken invariant, so a stall is reported with a replay too.
 // Events are grouped in runs of a fresh window (--run-length, 5000 by
 // default), each with its own seed drawn from S, so that a failure replays
 // from a short list. A failure prints the run's seed and the shortest list
@@ -41,13 +44,36 @@ struct TFailure {
   std::string What;
 };
 
+// How long one event may take (--event-budget-ms): an event that runs
+// longer is a finding like a broken invariant, so a stall (a style that
+// makes painting or applying looks crawl) is reported with its replay.
+long long eventBudgetMs = 10000;
+
+std::string StallMessage() {
+  return "an event ran longer than the budget of " + std::to_string(eventBudgetMs) + " ms";
+}
+
+// Applies one event; a stall when it ran past the budget.
+std::string ApplyTimed(soak::TWorld& world, const soak::TEvent& e) {
+  const auto start = std::chrono::steady_clock::now();
+  world.Apply(e);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
+  if (ms > eventBudgetMs) {
+    std::cout << "(" << soak::Describe(e) << " took " << ms << " ms)\n";
+    return StallMessage();
+  }
+  return "";
+}
+
 // Replays `events` on a fresh window; the first failed check, if any.
 bool Replay(const soak::TStyles& styles, const std::vector<soak::TEvent>& events, TFailure& failure,
             long long* checks = nullptr) {
   soak::TWorld world(styles);
   for (std::size_t i = 0; i < events.size() && !world.Ended(); ++i) {
-    world.Apply(events[i]);
-    std::string what = world.Check();
+    std::string what = ApplyTimed(world, events[i]);
+    if (what.empty()) what = world.Check();
     if (!what.empty()) {
       failure = {i, what};
       if (checks) *checks += world.Checks();
@@ -61,7 +87,8 @@ bool Replay(const soak::TStyles& styles, const std::vector<soak::TEvent>& events
 // Removes events while the same check still fails: chunks of halving size.
 std::vector<soak::TEvent> Shrink(const soak::TStyles& styles, std::vector<soak::TEvent> events,
                                  const std::string& what) {
-  int budget = 4000;  // replays
+  // Replays; few for a stall, each of which takes the stall's time again.
+  int budget = what == StallMessage() ? 12 : 4000;
   for (std::size_t chunk = events.size() / 2; chunk >= 1 && budget > 0; chunk /= 2) {
     for (std::size_t i = 0; i < events.size() && budget > 0;) {
       std::vector<soak::TEvent> shorter(events.begin(), events.begin() + static_cast<long>(i));
@@ -101,7 +128,8 @@ void Report(const soak::TStyles& styles, unsigned long long seed, long long run,
 
 int Usage() {
   std::cerr << "usage: velmora_soak [--events N] [--seed S] [--run-length N] [--keep-going]\n"
-               "       velmora_soak --replay FILE\n";
+               "                    [--event-budget-ms MS]\n"
+               "       velmora_soak --replay FILE [--event-budget-ms MS]\n";
   return 2;
 }
 
@@ -126,6 +154,8 @@ int main(int argc, char** argv) {
       keepGoing = true;
     else if (arg == "--replay")
       replay = value();
+    else if (arg == "--event-budget-ms")
+      eventBudgetMs = std::max(1LL, std::atoll(value().c_str()));
     else
       return Usage();
   }
@@ -179,9 +209,9 @@ int main(int argc, char** argv) {
       while (done < end && !world.Ended() && !failed) {
         for (const soak::TEvent& e : world.Next(random)) {
           events.push_back(e);
-          world.Apply(e);
+          std::string what = ApplyTimed(world, e);
           ++done;
-          std::string what = world.Check();
+          if (what.empty()) what = world.Check();
           if (!what.empty()) {
             failure = {events.size() - 1, what};
             failed = true;
