@@ -67,6 +67,36 @@ void LoadApplyPaint(benchmark::State& state, const test::THostileStyle& style) {
   state.counters["refused"] = refused;
 }
 
+// The same sample style loaded 200 times into the main window, painted
+// after each load: the resident size after the 1st, 50th, 100th and 200th
+// load, and the growth from the first to the last.
+void BM_SameStyle200Times(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("velmora-bench-" + std::to_string(::getpid()) + "-warm.style");
+  {
+    std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/styles/warm.style",
+                     std::ios::binary);
+    std::ofstream(file, std::ios::binary) << in.rdbuf();
+  }
+  RegisterMainForm();
+  auto* form = new TfrmMain(&Application());
+  form->SetStyleBook(nullptr);
+  for (auto _ : state) {
+    for (int load = 1; load <= 200; ++load) {
+      TStyleManager::SetStyleFromFile(file.string());
+      (void)form->MakeScreenshot();
+      if (load == 1 || load == 50 || load == 100 || load == 200)
+        state.counters["rss_MiB_after_" + std::to_string(load)] = StatusKiB("VmRSS") / 1024.0;
+    }
+  }
+  state.counters["growth_MiB"] =
+      state.counters["rss_MiB_after_200"] - state.counters["rss_MiB_after_1"];
+  TStyleManager::ResetToDefault();
+  delete form;
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_SameStyle200Times)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One benchmark per file of the table, named after it.
 const bool registered = [] {
   for (const test::THostileStyle& style : test::HostileStyles())
