@@ -10,6 +10,7 @@
 #include "fmx/Application.h"
 #include "fmx/Control.h"
 #include "fmx/Form.h"
+#include "fmx/platform/QtCanvas.h"
 #include "fmx/platform/QtWindow.h"
 
 namespace fmx::platform {
@@ -143,7 +144,7 @@ QString QtActionName(TAccessibleAction action) {
 // Screen rectangle of a form-client rectangle.
 QRect ScreenRect(const QWindow& window, const TRectF& r) {
   const QPointF origin = window.mapToGlobal(QPointF(0, 0));
-  return QRectF(origin.x() + r.Left, origin.y() + r.Top, r.Width(), r.Height()).toAlignedRect();
+  return PixelsOf(QRectF(origin.x() + r.Left, origin.y() + r.Top, r.Width(), r.Height()));
 }
 
 // The deepest of `children` whose screen rectangle holds a point.

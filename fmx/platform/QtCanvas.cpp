@@ -38,16 +38,6 @@ QGradientStops Stops(const TGradient& g, float opacity) {
   return stops;
 }
 
-// The whole device pixels a rectangle touches. Coordinates are held to a
-// range far beyond any screen first: a rectangle a style sized at 1e38 has
-// no integer edges.
-QRect PixelsOf(const QRectF& r) {
-  static constexpr qreal kFar = 1 << 24;
-  auto held = [](qreal v) { return v == v ? std::clamp(v, -kFar, kFar) : 0.0; };
-  return QRectF(QPointF(held(r.left()), held(r.top())), QPointF(held(r.right()), held(r.bottom())))
-      .toAlignedRect();
-}
-
 // Scaled pictures are kept for a while: the same picture is stretched to
 // the same size on every repaint.
 QImage Stretched(const QImage& image, QSize size) {
@@ -324,6 +314,13 @@ QSizeF DevicePixels(const QPaintDevice& device) {
 }
 
 }  // namespace
+
+QRect PixelsOf(const QRectF& r) {
+  static constexpr qreal kFar = 1 << 24;
+  auto held = [](qreal v) { return v == v ? std::clamp(v, -kFar, kFar) : 0.0; };
+  return QRectF(QPointF(held(r.left()), held(r.top())), QPointF(held(r.right()), held(r.bottom())))
+      .toAlignedRect();
+}
 
 TQtCanvas::TQtCanvas(QPainter& painter) : painter_(&painter) {
   painter_->setRenderHints(

@@ -69,6 +69,11 @@ class TQtCanvas : public TCanvas {
   std::vector<std::unique_ptr<TLayer>> layers_;
 };
 
+// The whole pixels a rectangle touches. Its edges are held to a range far
+// beyond any screen first: a rectangle a style sized at 1e38 has no integer
+// edges.
+QRect PixelsOf(const QRectF& r);
+
 // Softening of an effect in device pixels of blur per unit of softness.
 inline constexpr qreal kSoftnessRadius = 12;
 // The most device pixels per unit an effect's reach is scaled by.

@@ -213,9 +213,10 @@ QString Elide(const QString& text, const QFontMetricsF& fm, qreal width, TTextTr
 // a text to that before it is laid out: a megabyte of text in a button
 // costs what the button shows.
 QString ShowablePart(const QString& text, qreal width, qreal height, const QFontMetricsF& fm) {
-  constexpr qreal kFar = 16384;  // beyond any screen
-  const qreal w = std::clamp(width, 0.0, kFar);
-  const qreal h = std::clamp(height, 0.0, kFar);
+  static constexpr qreal kFar = 16384;  // beyond any screen
+  auto held = [](qreal v) { return v == v ? std::clamp(v, 0.0, kFar) : 0.0; };
+  const qreal w = held(width);
+  const qreal h = held(height);
   const auto lines = static_cast<qsizetype>(h / std::max<qreal>(1, fm.lineSpacing())) + 2;
   const auto perLine = static_cast<qsizetype>(4 * w) + 64;
   if (text.size() <= lines * perLine) return text;
@@ -260,8 +261,12 @@ TTextBlock LayoutText(QString text, const QFont& font, const QFontMetricsF& fm, 
   if (trimming != TTextTrimming::None && maxWidth > 0) {
     if (maxHeight > 0 && block.lines.size() > 1) {
       // The last line that fits takes the rest of the text and ends in an ellipsis.
-      auto fit = static_cast<std::size_t>(
-          std::max<qreal>(1, std::floor((maxHeight - fm.height()) / fm.lineSpacing()) + 1));
+      // Held to the lines there are (a height of 1e38, or none that is a
+      // number, counts as room for all of them or for one).
+      const qreal lines = std::floor((maxHeight - fm.height()) / fm.lineSpacing()) + 1;
+      const std::size_t fit = lines >= static_cast<qreal>(block.lines.size())
+                                  ? block.lines.size()
+                                  : lines >= 1 ? static_cast<std::size_t>(lines) : 1;
       if (fit < block.lines.size()) {
         QString rest = block.lines[fit - 1];
         for (std::size_t i = fit; i < block.lines.size(); ++i)

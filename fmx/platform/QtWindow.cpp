@@ -601,7 +601,7 @@ class TQtFormWindow final : public IFormWindow {
   // ways, so one more logical pixel all round keeps the partly covered
   // device pixels inside the repaint.
   QRect DirtyArea(const TRectF& rect) const {
-    QRect area = QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()).toAlignedRect();
+    QRect area = PixelsOf(QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()));
     const qreal dpr = window_->devicePixelRatio();
     if (dpr != std::floor(dpr)) area.adjust(-1, -1, 1, 1);
     return area;
