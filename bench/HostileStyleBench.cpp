@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "ProcessMemory.h"
+
 #include "HostileStyles.h"
 #include "app/uMain.h"
 #include "fmx/Application.h"
@@ -20,16 +22,8 @@ using namespace fmx;
 
 namespace {
 
-long StatusKiB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-  return 0;
-}
-
-// Lets the peak resident size start again from the current one.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using bench::ResetPeak;
+using bench::StatusKiB;
 
 void LoadApplyPaint(benchmark::State& state, const test::THostileStyle& style) {
   const auto file = std::filesystem::temp_directory_path() /

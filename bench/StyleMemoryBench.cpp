@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "ProcessMemory.h"
 #include <utility>
 #include <vector>
 
@@ -17,16 +19,8 @@
 
 namespace {
 
-long StatusKiB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-  return 0;
-}
-
-// Lets the peak resident size start again from the current one.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using bench::ResetPeak;
+using bench::StatusKiB;
 
 std::string LargestByText() {
   std::vector<std::pair<std::string, std::string>> entries;

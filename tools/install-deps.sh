@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Velmora needs on Debian 12.
-# Safe to run again: it installs only what is missing.
+# Safe to run again: it installs only what is missing. Packages given as
+# arguments are installed beside these (the Windows stage passes its own).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache clang libclang-rt-14-dev python3
@@ -13,6 +14,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus-x11
   libx11-dev libxdamage-dev
   appstream desktop-file-utils dpkg-dev file
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
