@@ -522,10 +522,11 @@ void TCustomForm::SetCaptured(TControl* c) {
 
 void TCustomForm::ReleaseCapture() { SetCaptured(nullptr); }
 
-void TCustomForm::SetFocused(TControl* c) {
+void TCustomForm::SetFocused(TControl* c, TFocusCause cause) {
   TControl* old = focused_.Get();
   if (old == c) return;
   focused_ = c;
+  focusCause_ = cause;
   if (DebugInput()) std::fprintf(stderr, "[input] focus  -> %s\n", Describe(c).c_str());
   if (old) {
     TWeak<TControl> guard(old);
@@ -584,7 +585,7 @@ void TCustomForm::FocusNext(bool backward) {
   int n = static_cast<int>(order.size());
   int i = it == order.end() ? (backward ? n - 1 : 0)
                             : (static_cast<int>(it - order.begin()) + (backward ? n - 1 : 1)) % n;
-  SetFocused(order[static_cast<size_t>(i)]);
+  SetFocused(order[static_cast<size_t>(i)], TFocusCause::Keys);
 }
 
 void TCustomForm::RefreshCursor() {

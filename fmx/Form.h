@@ -47,7 +47,8 @@
 // focuses a CanFocus control that has PressFocus, and Tab visits the shown,
 // enabled controls that are CanFocus and TabStop and not wholly outside the
 // client area. Focus observers hear of
-// every change.
+// every change. The form remembers whether the focus came by the keys (Tab):
+// a control that hides its focus from the pointer still shows it then.
 #pragma once
 
 #include <memory>
@@ -61,6 +62,9 @@
 namespace fmx {
 
 class TStyleBook;
+
+// How a control got the focus: by the keys (Tab), or by a press or code.
+enum class TFocusCause { Other, Keys };
 
 class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
  public:
@@ -144,7 +148,9 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   TControl* Focused() const { return focused_.Get(); }
   void SetCaptured(TControl* c);
   void ReleaseCapture();
-  void SetFocused(TControl* c);
+  void SetFocused(TControl* c, TFocusCause cause = TFocusCause::Other);
+  // How the focused control got the focus.
+  TFocusCause FocusCause() const { return focusCause_; }
   // Moves the focus to the next (or previous) focusable control by tab order.
   void FocusNext(bool backward = false);
   // The controls Tab visits, in tab order (none wholly outside the client
@@ -271,6 +277,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   TWeak<TControl> hovered_;
   TWeak<TControl> captured_;
   TWeak<TControl> focused_;
+  TFocusCause focusCause_ = TFocusCause::Other;
   TWeak<TControl> pressed_;
   std::vector<TNotifyEvent> pressObservers_;
   TPointF mousePos_{-1, -1};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fmx/Accessibility.h"
+#include "fmx/Form.h"
 #include "fmx/Keys.h"
 #include "fmx/Numbers.h"
 #include "fmx/Properties.h"
@@ -146,7 +147,12 @@ void TListBox::SetDefaultItemStyles(const TListBoxDefaultItemStyles& s) {
 }
 
 std::optional<bool> TListBox::TriggerState(const std::string& property) const {
-  if (property == "IsFocused" && disableFocusEffect_) return false;
+  // The effect is hidden from the pointer; whoever moves by the keys still
+  // needs to see where the focus went.
+  if (property == "IsFocused" && disableFocusEffect_) {
+    const TCustomForm* form = Form();
+    if (!form || form->FocusCause() != TFocusCause::Keys) return false;
+  }
   return TStyledControl::TriggerState(property);
 }
 

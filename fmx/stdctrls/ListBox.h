@@ -51,7 +51,8 @@ class TListBox : public TStyledControl {
   // ---- settings
   float ItemHeight() const { return itemHeight_; }
   void SetItemHeight(float h);
-  // Without the focus glow even while focused.
+  // Without the focus glow while focused by a press or code; focused by
+  // Tab, it still glows.
   bool DisableFocusEffect() const { return disableFocusEffect_; }
   void SetDisableFocusEffect(bool d);
   const TListBoxDefaultItemStyles& DefaultItemStyles() const { return defaultItemStyles_; }

@@ -300,12 +300,25 @@ TEST_F(StdCtrlsTest, ListBoxThatFitsNeitherScrollsNorShowsABar) {
   EXPECT_EQ(lb->Count(), 0);
 }
 
-TEST_F(StdCtrlsTest, ListBoxCanHideItsFocusGlow) {
+TEST_F(StdCtrlsTest, ListBoxHidesItsFocusGlowExceptFromTheKeys) {
   auto* lb = Add<TListBox>(20, 20, 200, 200);
+  lb->SetCanFocus(true);
   lb->SetFocus();
   EXPECT_EQ(lb->TriggerState("IsFocused"), std::optional<bool>(true));
   lb->SetDisableFocusEffect(true);
   EXPECT_TRUE(lb->IsFocused());
+  EXPECT_EQ(lb->TriggerState("IsFocused"), std::optional<bool>(false));
+  // Tab away and back: whoever moves by the keys sees where the focus is.
+  auto* other = Add<TButton>(20, 240, 80, 30);
+  other->SetCanFocus(true);
+  form->FocusNext();
+  ASSERT_EQ(form->Focused(), other);
+  form->FocusNext();
+  ASSERT_EQ(form->Focused(), lb);
+  EXPECT_EQ(lb->TriggerState("IsFocused"), std::optional<bool>(true));
+  // A press focuses without the glow again.
+  other->SetFocus();
+  lb->SetFocus();
   EXPECT_EQ(lb->TriggerState("IsFocused"), std::optional<bool>(false));
 }
 
