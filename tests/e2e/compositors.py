@@ -108,7 +108,17 @@ class MutterServer(NestedCompositor):
 
 
 class MutterX11Server(X11Server):
-    """mutter as the window manager of an X server (GNOME on X11)."""
+    """mutter as the window manager of an X server (GNOME on X11).
+
+    mutter composites every window through a copy of its contents that it
+    updates on the X server's damage reports. On Xvfb (software GL, no
+    texture from pixmap) that copy at times stops following one window:
+    about one scenario in five, the screen kept showing an earlier frame for
+    the whole 15 s wait while the window itself held the program's latest
+    one (XGetImage of the window), until the program drew again. So the
+    scenarios read the program's window from its own contents."""
+
+    composite_lags = True
 
     def __init__(self, width=1280, height=800):
         super().__init__(wm="mutter", width=width, height=height)

@@ -212,6 +212,15 @@ class Image:
         rows = [self.rgb[(r * self.width + x0) * 3:(r * self.width + x1) * 3] for r in range(y0, y1)]
         return Image(x1 - x0, y1 - y0, b"".join(rows))
 
+    def pasted(self, other, x, y):
+        """This picture with `other` laid over it, its top left at (x, y)."""
+        rgb = bytearray(self.rgb)
+        x0, x1 = max(0, x), min(self.width, x + other.width)
+        for r in range(max(0, y), min(self.height, y + other.height)):
+            src = ((r - y) * other.width + (x0 - x)) * 3
+            rgb[(r * self.width + x0) * 3:(r * self.width + x1) * 3] = other.rgb[src:src + (x1 - x0) * 3]
+        return Image(self.width, self.height, bytes(rgb))
+
     def pixels(self):
         rgb = self.rgb
         return (tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3))
@@ -309,6 +318,11 @@ class XGrabber:
             lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
             lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            lib.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                                  ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                                  ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+            lib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)]
+            lib.XGetGeometry.argtypes += [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
             lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
             # Xlib's default handler ends the process on any error.
             XGrabber._handler = _X_ERROR_HANDLER(lambda _d, _e: XGrabber._errors.append(1) or 0)
@@ -321,9 +335,25 @@ class XGrabber:
         self._root = self._lib.XDefaultRootWindow(self._display)
         XGrabber._open.append(self)
 
-    def grab(self, x, y, w, h):
+    def window_rect(self, window):
+        """(x, y, w, h) of a window on the screen, or None when it is gone."""
+        root, child = ctypes.c_ulong(), ctypes.c_ulong()
+        ints = [ctypes.c_int() for _ in range(2)]
+        uints = [ctypes.c_uint() for _ in range(4)]
+        if not self._lib.XGetGeometry(self._display, window, ctypes.byref(root), *map(ctypes.byref, ints),
+                                      *map(ctypes.byref, uints)):
+            return None
+        x, y = ctypes.c_int(), ctypes.c_int()
+        if not self._lib.XTranslateCoordinates(self._display, window, self._root, 0, 0, ctypes.byref(x),
+                                               ctypes.byref(y), ctypes.byref(child)):
+            return None
+        return x.value, y.value, uints[0].value, uints[1].value
+
+    def grab(self, x, y, w, h, drawable=None):
+        """Pixels of the screen, or of a window's own contents (coordinates
+        in the window) when `drawable` is given."""
         all_planes, z_pixmap = 0xFFFFFFFF, 2
-        image = self._lib.XGetImage(self._display, self._root, x, y, w, h, all_planes, z_pixmap)
+        image = self._lib.XGetImage(self._display, drawable or self._root, x, y, w, h, all_planes, z_pixmap)
         if not image:
             raise AssertionError(f"XGetImage failed for {w}x{h}+{x}+{y}")
         try:
@@ -372,6 +402,7 @@ class X11Server:
         self.wm, self.width, self.height, self.dpi = wm, width, height, dpi
         self.display = None
         self._grabber = None
+        self._read_directly = []
         self._lock_fd = None
         self._procs = []
         self.logs = None
@@ -509,19 +540,53 @@ class X11Server:
         self.xdotool("type", "--delay", 20, text)
 
     # ------------------------------------------------------------ pictures
+    # Whether the screen may show a window's older contents for a while: a
+    # compositing window manager draws each window from a copy it updates
+    # itself, and the scenarios then read the program's windows from their
+    # own contents (what the program drew), laid over the screen.
+    composite_lags = False
+
+    def window_shown(self, window):
+        """Tells the server of a program window the scenarios look at."""
+        if self.composite_lags:
+            self._read_directly = [w for w in self._read_directly if self._grabber_now().window_rect(w)]
+            self._read_directly.append(window)
+
+    def _grabber_now(self):
+        if self._grabber is None or not self._grabber.is_open():
+            self._grabber = XGrabber(f":{self.display}")
+        return self._grabber
+
     def screenshot(self, box=None):
         """The screen, or the part of it at box (x, y, w, h), as an Image.
         A part comes back with its own origin at (0, 0)."""
-        if self._grabber is None or not self._grabber.is_open():
-            self._grabber = XGrabber(f":{self.display}")
-        if box is None:
-            return self._grabber.grab(0, 0, self.width, self.height)
-        x, y, w, h = box
+        self._grabber_now()
+        x, y, w, h = box or (0, 0, self.width, self.height)
         x0, y0 = max(0, x), max(0, y)
         x1, y1 = min(self.width, x + w), min(self.height, y + h)
         if x1 <= x0 or y1 <= y0:
             raise AssertionError(f"the box {box} lies outside the {self.width}x{self.height} screen")
-        return self._grabber.grab(x0, y0, x1 - x0, y1 - y0)
+        shot = self._grabber.grab(x0, y0, x1 - x0, y1 - y0)
+        for window in self._read_directly:
+            shot = self._laid_over(shot, window, x0, y0)
+        return shot
+
+    def _laid_over(self, shot, window, x0, y0):
+        # The window's part inside the shot, read from the window itself; a
+        # window gone or unmapped (XGetImage fails) leaves the screen's.
+        rect = self._grabber.window_rect(window)
+        if rect is None:
+            return shot
+        wx, wy, ww, wh = rect
+        ax0, ay0 = max(x0, wx), max(y0, wy)
+        ax1, ay1 = min(x0 + shot.width, wx + ww), min(y0 + shot.height, wy + wh)
+        if ax1 <= ax0 or ay1 <= ay0:
+            return shot
+        try:
+            part = self._grabber.grab(ax0 - wx, ay0 - wy, ax1 - ax0, ay1 - ay0, drawable=window)
+        except AssertionError:
+            return shot
+        return shot.pasted(part, ax0 - x0, ay0 - y0)
 
     # ------------------------------------------------------------ windows
     def windows_of(self, pid, visible=True):
@@ -837,6 +902,7 @@ class X11App(App):
             windows = self.server.windows_of(self.pid)
             return windows[0] if windows else None
         self.window = wait_until(mapped, "the program's window to appear")
+        self.server.window_shown(self.window)
         wait_until(lambda: self.painted(), "the program's window to be painted")
         return self.window
 

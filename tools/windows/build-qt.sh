@@ -82,6 +82,10 @@ toolchain=$cache/mingw-w64.cmake
 cp "$(dirname "$0")/mingw-w64.cmake" "$toolchain"
 
 # --- configure, build, install -----------------------------------------------
+# Qt 6.4.2 builds its DirectWrite 3 font database into Gui only together with
+# Direct2D, which we leave out, while the windows plugin asks for it whenever
+# DirectWrite 3 is on: so it is off too, and the plugin uses the GDI font
+# database.
 build=$cache/qt6-mingw64-build
 mkdir -p "$build"
 log "configuring into $build (prefix $prefix)"
@@ -98,6 +102,7 @@ cmake -S "$src" -B "$build" -G Ninja \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
   -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_directwrite3=OFF \
   -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
