@@ -71,7 +71,12 @@ QImage Decode(const QByteArray& bytes, const std::string& what) {
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  // A PNG file, known by its header, goes straight to Qt's own PNG reader:
+  // finding the format would first load every image format plugin (and the
+  // libraries behind them) to ask each whether it reads these bytes.
+  const bool png = PngHeaderSize(bytes).isValid();
+  QImageReader reader(&buffer, png ? QByteArrayLiteral("png") : QByteArray());
+  reader.setAutoDetectImageFormat(!png);
   CheckedSize(reader, what);
   QImage image;
   if (!reader.read(&image) || image.isNull()) return {};

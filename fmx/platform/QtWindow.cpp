@@ -20,6 +20,7 @@
 
 #include "fmx/Keys.h"
 #include "fmx/platform/QtAccessibility.h"
+#include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtCanvas.h"
 
 namespace fmx::platform {
@@ -551,10 +552,14 @@ class TQtFormWindow final : public IFormWindow {
 
   void SetIcon(const std::string& resourcePath) override {
     if (!ResourceExists(resourcePath)) return;  // a missing icon is no reason to stop
-    std::vector<std::uint8_t> bytes = ReadResource(resourcePath);
-    QPixmap picture;
-    if (picture.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
-      window_->setIcon(QIcon(picture));
+    // Read as every other picture is (a PNG file without guessing its format).
+    TBitmap picture;
+    try {
+      picture.LoadFromResource(resourcePath);
+    } catch (const EFmxError&) {
+      return;  // nor is one that is not a picture
+    }
+    window_->setIcon(QIcon(QPixmap::fromImage(TBitmapAccess::Image(picture))));
   }
 
   void Show() override {

@@ -110,14 +110,18 @@ icon28 exit -stroke "$INK" -strokewidth 4 -fill '#c9a27a' -draw "rectangle 14,8 
 # ---------------------------------------------------------------- avatar
 
 # 283 x 212: a head and shoulders on a sunset gradient; the title bar
-# stretches it into a rounded 50 x 50 square.
+# stretches it into a rounded 50 x 50 square. Drawn in the first frame, so
+# its rows are stored unfiltered: undoing the filters ImageMagick picks by
+# itself (Paeth, mostly) costs libpng twice the rest of the decoding, and
+# this gradient even compresses better without them. (ImageMagick 6 writes
+# unfiltered rows for png:compression-filter=1.)
 png -size 283x212 gradient:'#ff9a62-#5b3f8c' \
   -fill '#2d2346' -draw "circle 141,86 141,40" \
   -draw "path 'M 56,212 C 60,150 222,150 226,212 Z'" \
   -fill '#ffd2a8' -draw "circle 141,88 141,50" \
   -fill '#2d2346' -draw "circle 127,84 127,89" -draw "circle 155,84 155,89" \
   -fill none -stroke '#2d2346' -strokewidth 4 -draw "arc 124,92 158,114 20,160" \
-  -strip PNG32:images/avatar.png
+  -define png:compression-filter=1 -define png:compression-level=9 -strip PNG32:images/avatar.png
 
 # ---------------------------------------------------------------- app icon
 
