@@ -587,6 +587,9 @@ void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host) {
   }();
   (void)installed;
   Windows()[&window] = &host;
+}
+
+void ConnectScreenReaders() {
   // Asking makes Qt set up its bridge to the accessibility bus, as a widget
   // application does on its first event; the bridge itself turns on only
   // when the session has a screen reader.

@@ -25,6 +25,13 @@ namespace fmx::platform {
 void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host);
 void UnregisterAccessibleWindow(QWindow& window);
 
+// Sets up Qt's bridge to the accessibility bus, through which screen readers
+// find the program. Setting it up waits for the session's message bus (which
+// at times has to be started first), so a window calls this once its first
+// frame is on the screen rather than before; the bridge answers screen
+// readers from then on, whatever was shown before.
+void ConnectScreenReaders();
+
 // Tells screen readers that a form's window has been shown; an alert's
 // window is announced, so that its message is read out.
 void AnnounceShownWindow(QWindow& window);

@@ -277,6 +277,11 @@ class TRasterWindow final : public QRasterWindow {
                                      static_cast<float>(fringe.height())));
     });
     if (exitAfterFirstFrame) ExitOnceFlushed();
+    if (!painted_) {
+      painted_ = true;
+      // Once this frame has been flushed, the next time the loop runs.
+      QTimer::singleShot(0, this, [] { ConnectScreenReaders(); });
+    }
   }
 
  private:
@@ -487,6 +492,7 @@ class TRasterWindow final : public QRasterWindow {
   std::optional<TPress> pending_;
   QPoint reportedOrigin_;
   bool wasExposed_ = false;
+  bool painted_ = false;
   int depth_ = 0;
   // Buttons whose release the window system keeps during a system move.
   Qt::MouseButtons systemMoveButtons_;
