@@ -1,6 +1,7 @@
 #include "fmx/Effect.h"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 #include "fmx/Control.h"
 #include "fmx/Properties.h"
@@ -9,16 +10,17 @@
 namespace fmx {
 namespace {
 
-// Calls fn(name, wanted) for each "Name=value" of a trigger text.
+// Calls fn(name, wanted) for each "Name=value" of a trigger text, the
+// conditions separated by ';'.
 template <class F>
-void ForEachCondition(const std::string& trigger, F fn) {
-  std::stringstream in(trigger);
-  std::string part;
-  while (std::getline(in, part, ';')) {
-    auto eq = part.find('=');
-    if (eq == std::string::npos) continue;
-    fn(Trim(std::string_view(part).substr(0, eq)),
-       LowerCase(Trim(std::string_view(part).substr(eq + 1))) == "true");
+void ForEachCondition(std::string_view trigger, F fn) {
+  while (!trigger.empty()) {
+    const std::size_t end = std::min(trigger.find(';'), trigger.size());
+    const std::string_view part = trigger.substr(0, end);
+    trigger.remove_prefix(std::min(end + 1, trigger.size()));
+    const std::size_t eq = part.find('=');
+    if (eq == std::string_view::npos) continue;
+    fn(Trim(part.substr(0, eq)), LowerCase(Trim(part.substr(eq + 1))) == "true");
   }
 }
 

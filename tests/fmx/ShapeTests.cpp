@@ -418,6 +418,31 @@ TEST_F(GlowFixture, TriggerFollowsTheParentsMouseOver) {
   EXPECT_FALSE(glow->Enabled());
 }
 
+// A trigger text holds conditions separated by ';', each "Name=value" with
+// blanks allowed around both; it holds when every condition does. Pieces
+// without '=' are ignored.
+TEST(TriggerTextTest, ReadsEveryCondition) {
+  TRectangle rect;
+  rect.SetIsMouseOver(true);
+  struct Case {
+    const char* trigger;
+    bool namesPressed;
+    bool matches;
+  };
+  for (const Case& c : {Case{"IsMouseOver=true", false, true},
+                        Case{"IsMouseOver=true;IsPressed=false", true, true},
+                        Case{" IsMouseOver = TRUE ; IsPressed=true", true, false},
+                        Case{"IsPressed=false;", true, true},
+                        Case{";;IsMouseOver=true;junk;", false, true},
+                        Case{"IsMouseOver=false", false, false},
+                        Case{"IsPressedNot=false", false, false},
+                        Case{"", false, true}}) {
+    SCOPED_TRACE(c.trigger);
+    EXPECT_EQ(TriggerNames(c.trigger, "IsPressed"), c.namesPressed);
+    EXPECT_EQ(TriggerMatches(c.trigger, rect), c.matches);
+  }
+}
+
 // Values a file may hold far beyond what can be drawn are drawn at the
 // drawing's bounds, never converted out of range: the picture (and the
 // area a repaint asks for) is the same as at the bound itself.
