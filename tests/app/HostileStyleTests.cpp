@@ -162,6 +162,9 @@ TEST_F(HostileStyle, RestylesKeepNothingOfTheLooksTheyReplace) {
 
 // Whatever the file's name holds, the error is one line and shows it.
 TEST_F(HostileStyle, FileNamesWithControlCharactersAreShownEscaped) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows file names cannot hold control characters";
+#endif
   const std::string dir = testing::TempDir();
   const struct {
     std::string name;

@@ -168,6 +168,9 @@ TEST(FileDialogHelperTest, ReadsWhatTheHelperSaid) {
 class FileDialogHelperRun : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has its own file dialog: the helper is not used there";
+#endif
     folder_ = std::filesystem::temp_directory_path() /
               ("fmx-dialog-helper-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);

@@ -576,18 +576,21 @@ TEST(FileDialogTest, FilterPairsAndMissingFolders) {
 #endif
   ASSERT_NE(home, nullptr);
   if (std::filesystem::is_directory("C:\\styles\\Fmx")) GTEST_SKIP() << "C:\\styles\\Fmx exists here";
-  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder("C:\\styles\\Fmx")),
-            std::filesystem::path(home));
+  // The same folder, however the system spells it (separators, a last one).
+  auto same = [](const std::string& folder, const std::filesystem::path& expected) {
+    auto normal = [](const std::filesystem::path& p) {
+      std::filesystem::path n = std::filesystem::weakly_canonical(p).lexically_normal();
+      return n.has_filename() ? n : n.parent_path();
+    };
+    return normal(folder) == normal(expected);
+  };
+  EXPECT_PRED2(same, platform::FileDialogFolder("C:\\styles\\Fmx"), home);
   auto temp = std::filesystem::temp_directory_path();
-  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder(temp.string())),
-            std::filesystem::canonical(temp));
+  EXPECT_PRED2(same, platform::FileDialogFolder(temp.string()), temp);
   // A folder that exists wins over the fallback; a missing one gives way to it.
-  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder(temp.string(), home)),
-            std::filesystem::canonical(temp));
-  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder("C:\\styles\\Fmx", temp.string())),
-            std::filesystem::canonical(temp));
-  EXPECT_EQ(std::filesystem::path(platform::FileDialogFolder("C:\\styles\\Fmx", "/no/such/dir")),
-            std::filesystem::path(home));
+  EXPECT_PRED2(same, platform::FileDialogFolder(temp.string(), home), temp);
+  EXPECT_PRED2(same, platform::FileDialogFolder("C:\\styles\\Fmx", temp.string()), temp);
+  EXPECT_PRED2(same, platform::FileDialogFolder("C:\\styles\\Fmx", "/no/such/dir"), home);
 }
 
 }  // namespace

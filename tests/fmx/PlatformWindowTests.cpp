@@ -168,7 +168,10 @@ TEST_F(FormWindowTest, AMaximizedWindowMinimizedComesBackMaximized) {
   platform::ProcessEvents();
   window_->SetWindowState(TWindowState::wsMinimized);
   platform::ProcessEvents();
-  EXPECT_EQ(native_->windowStates(), Qt::WindowMinimized | Qt::WindowMaximized);
+  // Minimized on top of maximized (Windows' platform also calls a frameless
+  // window that covers the screen full-screen).
+  EXPECT_TRUE(native_->windowStates().testFlags(Qt::WindowMinimized | Qt::WindowMaximized))
+      << native_->windowStates().toInt();
   EXPECT_EQ(host_.calls.back(), "state 1");
   // The window system maps it again (a task bar, a pager).
   native_->setWindowStates(native_->windowStates() & ~Qt::WindowMinimized);

@@ -32,23 +32,20 @@ fi
 qt=$(bash tools/windows/build-qt.sh)
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-# Qt's offscreen platform reads its fonts from one folder: the families the
-# suites pin, as on Linux.
-fonts=$build/test-fonts
-mkdir -p "$fonts"
-ln -sf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fonts/"
-
 passed=0
 failed=0
 for suite in fmx_tests velmora_tests; do
   log "running $suite.exe under Wine"
+  # On Qt's own Windows platform, the one the program uses, on a screen of
+  # the size the suites expect (on Linux they run on the offscreen platform;
+  # under Wine its event loop misses the wake-up that ends a modal wait).
   # Paths without a drive letter are on Wine's drive Z:, the root of this
-  # machine; the platform's arguments are separated by colons.
+  # machine. Wine keeps PATH and every QT_ variable of this machine from its
+  # programs and hands them WINE-prefixed ones instead.
   if WINEPATH="Z:$qt/bin;Z:$runtime;Z:$threads" \
-     QT_PLUGIN_PATH="$qt/plugins" \
-     QT_QPA_PLATFORM="offscreen:configfile=$root/tests/support/offscreen.json" \
-     QT_QPA_FONTDIR="$fonts" \
-     timeout 1800 xvfb-run -a wine "$build/tests/$suite.exe" --gtest_color=no >"$build/$suite.log" 2>&1; then
+     WINEQT_PLUGIN_PATH="$qt/plugins" \
+     timeout 1800 xvfb-run -a -s "-screen 0 1280x800x24" wine "$build/tests/$suite.exe" --gtest_color=no \
+       >"$build/$suite.log" 2>&1; then
     passed=$((passed + 1))
     grep -E '^\[  (PASSED|SKIPPED) ' "$build/$suite.log" || true
   else
