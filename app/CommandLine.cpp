@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/version.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace velmora {
 

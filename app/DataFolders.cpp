@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace velmora {
 

@@ -7,8 +7,10 @@
 #include "app/CommandLine.h"
 #include "app/uMain.h"
 #include "fmx/Application.h"
+#include "fmx/platform/QtPlatform.h"
 
 int main(int argc, char** argv) {
+  fmx::platform::UseQtPlatform();
   const velmora::TCommandLine command =
       velmora::ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (command.Finish) return velmora::Answer(command);

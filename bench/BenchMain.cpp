@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "fmx/Application.h"
+#include "fmx/platform/QtPlatform.h"
 #include "fmx/stdctrls/StdCtrlsClasses.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  fmx::platform::UseQtPlatform();
   fmx::Application().Initialize();
   fmx::RegisterStdCtrlsClasses();
   benchmark::Initialize(&argc, argv);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "fmx/Form.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
 

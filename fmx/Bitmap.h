@@ -1,4 +1,5 @@
-// TBitmap: a picture in memory. The pixels live in the platform layer.
+// TBitmap: a picture in memory. The pixels live in the platform, which
+// TBitmap reaches through the installed platform (fmx/Platform.h).
 #pragma once
 
 #include <cstdint>

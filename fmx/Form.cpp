@@ -8,6 +8,7 @@
 #include "fmx/Application.h"
 #include "fmx/Bitmap.h"
 #include "fmx/Canvas.h"
+#include "fmx/FormStyler.h"
 #include "fmx/Keys.h"
 #include "fmx/LayoutReader.h"
 #include "fmx/Properties.h"
@@ -597,6 +598,57 @@ void TCustomForm::RefreshCursor() {
     }
   }
   window_->SetCursor(cursor);
+}
+
+// ====================================================================== styles
+
+namespace {
+IFormStyler* installedStyler = nullptr;
+}  // namespace
+
+void SetFormStyler(IFormStyler* styler) {
+  installedStyler = styler;
+}
+
+IFormStyler* FormStyler() {
+  return installedStyler;
+}
+
+void TCustomForm::SetStyleBook(TComponent* book) {
+  if (styleBook_.Get() == book) return;
+  styleBook_ = book;
+  Restyle();
+}
+
+void TCustomForm::Restyle() {
+  // While the layout is read the controls are not complete; the first paint
+  // styles them.
+  if (IsLoading()) return;
+  if (IFormStyler* styler = FormStyler()) styler->StyleControls(*this, true);
+  if (TControl* old = background_.Get()) {
+    background_.Reset();
+    delete old;
+  }
+  EnsureStyled();
+  Invalidate();
+}
+
+void TCustomForm::EnsureStyled() {
+  IFormStyler* styler = FormStyler();
+  if (IsLoading() || !styler) return;
+  styler->StyleControls(*this, false);
+  TControl* background = background_.Get();
+  if (!background) {
+    // The form deletes it (a restyle, its destructor), and with it
+    // everything inside it.
+    background = styler->CreateBackground(*this);
+    if (!background) return;
+    background->SetHitTest(false);
+    background->SetLocked(true);
+    background->SetAlign(TAlignLayout::Contents);
+    background_ = background;
+  }
+  if (background->Parent() != this || background->Index() != 0) InsertObject(0, background);
 }
 
 // ====================================================================== painting

@@ -57,11 +57,9 @@
 
 #include "fmx/Accessibility.h"
 #include "fmx/Control.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
-
-class TStyleBook;
 
 // How a control got the focus: by the keys (Tab), or by a press or code.
 enum class TFocusCause { Other, Keys };
@@ -110,8 +108,11 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   platform::IFormWindow& Window() { return *window_; }
 
   // ================================================================ styles
-  TStyleBook* StyleBook() const { return styleBook_.Get(); }
-  void SetStyleBook(TStyleBook* book);
+  // The looks come from the styler the styles module installs
+  // (fmx/FormStyler.h). The style book, a TStyleBook of that module, is
+  // where the form's looks are found first.
+  TComponent* StyleBook() const { return styleBook_.Get(); }
+  void SetStyleBook(TComponent* book);
   // Re-applies the style of every styled control (a new style book or a new
   // application style).
   void Restyle();
@@ -272,7 +273,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   bool closed_ = false;
   bool shown_ = false;  // placed by the system: Left and Top apply from now on
 
-  TWeak<TStyleBook> styleBook_;
+  TWeak<TComponent> styleBook_;
   TWeak<TControl> background_;
   TWeak<TControl> hovered_;
   TWeak<TControl> captured_;

@@ -2,7 +2,7 @@
 
 #include "fmx/Application.h"
 #include "fmx/Properties.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
 

@@ -6,35 +6,64 @@ it holds, and the layers its files may include (besides their own). Qt may be
 included only in the platform layer. Tests and benchmarks may include
 anything and are not checked.
 
+This is the fast check, on the text. The build checks the same layers as the
+linker sees them (CMakeLists.txt, "layer checks"): each layer's library is
+linked with only the layers below it.
+
+Includes are read in every spelling the compiler takes: "fmx/Form.h" and
+<fmx/Form.h> from the project's root, and "Form.h" or "../Form.h" from the
+including file's own folder first.
+
 Usage: check_layers.py [ROOT]   (ROOT defaults to the folder above tools/)
 """
 import pathlib
+import posixpath
 import re
 import sys
 
 # (layer, files it holds, layers it may include), most specific match first.
 LAYERS = [
-    ("app", "app/", ["titlebar", "stdctrls", "styles", "shapes", "reader", "core"]),
+    ("app", "app/", ["titlebar", "stdctrls", "styles", "shapes", "reader", "core", "platform"]),
     ("titlebar", "titlebar/", ["stdctrls", "styles", "shapes", "reader", "core"]),
     ("stdctrls", "fmx/stdctrls/", ["styles", "shapes", "reader", "core"]),
     ("styles", "fmx/styles/", ["shapes", "reader", "core"]),
     ("shapes", "fmx/shapes/", ["reader", "core"]),
     ("reader", "fmx/reader/", ["core"]),
-    # The Qt implementation of the core's platform interfaces.
-    ("platform", "fmx/platform/Qt", ["reader", "core"]),
-    # The core with the platform interfaces it declares (no Qt in them).
+    # The Qt (and operating system) implementation of the core's platform
+    # interfaces, installed by the program.
+    ("platform", "fmx/platform/", ["reader", "core"]),
+    # The core, with the platform interfaces it declares (no Qt in them).
     ("core", "fmx/", []),
 ]
 QT_LAYER = "platform"
 SOURCE_SUFFIXES = {".h", ".cpp"}
-OWN_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-QT_INCLUDE = re.compile(r"^\s*#\s*include\s*<(Q[A-Za-z]*|Qt[A-Za-z]*/[^>]*)>", re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
+# Qt's headers: <QWindow>, <QtGui/QWindow>, <QtGui/private/...>, <qpa/...>,
+# and the lower-case ones (<qglobal.h>).
+QT_HEADER = re.compile(r"^(Q[A-Za-z0-9_]*|Qt[A-Za-z]*/.*|qpa/.*|q[a-z0-9_]*\.h)$")
 
 
 def layer_of(relative):
     for name, prefix, _ in LAYERS:
         if relative.startswith(prefix):
             return name
+    return None
+
+
+def resolve(root, including, text, quoted):
+    """The project-relative path an include names, or None when it names
+    nothing of ours (a system or Qt header)."""
+    candidates = []
+    if quoted:
+        candidates.append(posixpath.normpath(posixpath.join(posixpath.dirname(including), text)))
+    candidates.append(posixpath.normpath(text))
+    for candidate in candidates:
+        if not candidate.startswith("../") and (root / candidate).is_file():
+            return candidate
+    # A file that does not exist (yet) still names a layer by its folder.
+    for candidate in candidates:
+        if layer_of(candidate) is not None and not candidate.startswith("../"):
+            return candidate
     return None
 
 
@@ -50,10 +79,15 @@ def violations(root):
         if layer is None:
             continue
         text = path.read_text(encoding="utf-8")
-        if layer != QT_LAYER and QT_INCLUDE.search(text):
-            yield f"{relative}: includes Qt outside fmx/platform"
-        for included in OWN_INCLUDE.findall(text):
-            target = layer_of(included)
+        for quoted, angled in INCLUDE.findall(text):
+            included = quoted or angled
+            if layer != QT_LAYER and angled and QT_HEADER.match(angled):
+                yield f"{relative}: includes Qt ({included}) outside fmx/platform"
+                continue
+            target_path = resolve(root, relative, included, bool(quoted))
+            if target_path is None:
+                continue
+            target = layer_of(target_path)
             if target is not None and target not in allowed[layer]:
                 yield f"{relative}: {layer} includes {included} ({target})"
 

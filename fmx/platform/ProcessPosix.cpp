@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/platform/QtServices.h"
 
 namespace fmx::platform {
 
-std::string ProgramFile() {
+std::string qt::ProgramFile() {
   std::error_code ec;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::string() : program.string();
 }
 
-void WriteStandardText(const std::string& text, bool toError) {
+void qt::WriteStandardText(const std::string& text, bool toError) {
   std::fputs(text.c_str(), toError ? stderr : stdout);
 }
 

@@ -12,7 +12,7 @@
 #include <QAccessibleInterface>
 #include <QWindow>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
 class TControl;

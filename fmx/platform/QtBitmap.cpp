@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
+#include "fmx/platform/QtServices.h"
 #include "fmx/reader/Limits.h"
 
 namespace fmx {
@@ -203,102 +204,104 @@ void TBitmapAccess::SetImage(TBitmap& bitmap, QImage image) {
   bitmap.data_ = std::make_shared<platform::TImageData>(std::move(image));
 }
 
-TBitmap::TBitmap() = default;
+namespace platform::qt {
 
-TBitmap::TBitmap(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  QImage image(width, height, platform::kBitmapFormat);
-  if (image.isNull())
-    throw EFmxError("Cannot create a picture of " + std::to_string(width) + " x " +
-                    std::to_string(height) + " pixels");
-  image.fill(Qt::transparent);
-  data_ = std::make_shared<platform::TImageData>(std::move(image));
+namespace {
+
+std::shared_ptr<TImageData>& DataOf(TBitmap& bitmap) {
+  return TBitmapAccess::Data(bitmap);
 }
 
-TBitmap::TBitmap(const TBitmap& other) = default;
-TBitmap& TBitmap::operator=(const TBitmap& other) = default;
-TBitmap::~TBitmap() = default;
+class TQtPictures final : public IPictures {
+ public:
+  void Create(TBitmap& bitmap, int width, int height) override {
+    QImage image(width, height, kBitmapFormat);
+    if (image.isNull())
+      throw EFmxError("Cannot create a picture of " + std::to_string(width) + " x " +
+                      std::to_string(height) + " pixels");
+    image.fill(Qt::transparent);
+    DataOf(bitmap) = std::make_shared<TImageData>(std::move(image));
+  }
 
-int TBitmap::Width() const {
-  return data_ ? data_->Size().width() : 0;
-}
-int TBitmap::Height() const {
-  return data_ ? data_->Size().height() : 0;
-}
-bool TBitmap::IsEmpty() const {
-  return !data_ || data_->Size().isEmpty();
+  void LoadFromFile(TBitmap& bitmap, const std::string& path) override {
+    QString name = QString::fromStdString(path);
+    QFileInfo info(name);
+    if (!info.exists())
+      throw EFmxError("Cannot load picture from file " + path + ": it does not exist");
+    QFile file(name);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+      throw EFmxError("Cannot load picture from file " + path + ": it cannot be read");
+    if (info.size() > static_cast<qint64>(TLoadLimits::BinaryBytes))
+      throw EFmxError("Cannot load picture from file " + path + ": larger than the limit of " +
+                      DescribeBytes(TLoadLimits::BinaryBytes));
+    QImage image = fmx::Decode(file.readAll(), "from file " + path);
+    if (image.isNull())
+      throw EFmxError("Cannot load picture from file " + path +
+                      ": not a picture in a known format");
+    TBitmapAccess::SetImage(bitmap, std::move(image));
+    TBitmapAccess::Source(bitmap).clear();
+  }
+
+  void LoadFromResource(TBitmap& bitmap, const std::string& resourcePath) override {
+    // Only the header is read now; the pixels when the picture is first drawn.
+    std::shared_ptr<TImageData> data =
+        DecodeLater(Bytes(ReadResource(resourcePath)), "from resource " + resourcePath);
+    if (!data)
+      throw EFmxError("Cannot load picture from resource " + resourcePath +
+                      ": not a picture in a known format");
+    data->SetDenseSource(resourcePath);
+    DataOf(bitmap) = std::move(data);
+    TBitmapAccess::Source(bitmap) = resourcePath;
+  }
+
+  void LoadFromBytes(TBitmap& bitmap, const std::vector<std::uint8_t>& bytes,
+                     const std::string& what) override {
+    std::vector<TSharedPicture>& shared = SharedPictures();
+    std::erase_if(shared, [](const TSharedPicture& s) { return s.data.expired(); });
+    QByteArray encoded = Bytes(bytes);
+    for (const TSharedPicture& s : shared)
+      if (s.bytes == encoded) {
+        DataOf(bitmap) = s.data.lock();
+        TBitmapAccess::Source(bitmap).clear();
+        return;
+      }
+    QImage image = fmx::Decode(encoded, what);
+    if (image.isNull())
+      throw EFmxError("Cannot load picture " + what + ": not a picture in a known format");
+    TBitmapAccess::SetImage(bitmap, std::move(image));
+    TBitmapAccess::Source(bitmap).clear();
+    shared.push_back({std::move(encoded), DataOf(bitmap)});
+  }
+
+  void SaveToFile(const TBitmap& bitmap, const std::string& path) override {
+    const QImage& image = TBitmapAccess::Image(bitmap);
+    if (image.isNull()) throw EFmxError("Cannot save an empty picture to " + path);
+    if (!image.save(QString::fromStdString(path), "PNG"))
+      throw EFmxError("Cannot save picture to file " + path);
+  }
+
+  int Width(const TBitmap& bitmap) override { return bitmap.Data()->Size().width(); }
+  int Height(const TBitmap& bitmap) override { return bitmap.Data()->Size().height(); }
+
+  TAlphaColor Pixel(const TBitmap& bitmap, int x, int y) override {
+    const QImage& image = TBitmapAccess::Image(bitmap);
+    if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height()) return 0;
+    auto line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return qUnpremultiply(line[x]);
+  }
+
+  void Fill(TBitmap& bitmap, TAlphaColor color) override {
+    TBitmapAccess::MutableImage(bitmap).fill(QColor::fromRgba(color));
+  }
+};
+
+}  // namespace
+
+IPictures& Pictures() {
+  static TQtPictures pictures;
+  return pictures;
 }
 
-void TBitmap::Clear() {
-  data_.reset();
-  source_.clear();
-}
-
-void TBitmap::LoadFromFile(const std::string& path) {
-  QString name = QString::fromStdString(path);
-  QFileInfo info(name);
-  if (!info.exists())
-    throw EFmxError("Cannot load picture from file " + path + ": it does not exist");
-  QFile file(name);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly))
-    throw EFmxError("Cannot load picture from file " + path + ": it cannot be read");
-  if (info.size() > static_cast<qint64>(TLoadLimits::BinaryBytes))
-    throw EFmxError("Cannot load picture from file " + path + ": larger than the limit of " +
-                    DescribeBytes(TLoadLimits::BinaryBytes));
-  QImage image = Decode(file.readAll(), "from file " + path);
-  if (image.isNull())
-    throw EFmxError("Cannot load picture from file " + path + ": not a picture in a known format");
-  TBitmapAccess::SetImage(*this, std::move(image));
-  source_.clear();
-}
-
-void TBitmap::LoadFromResource(const std::string& resourcePath) {
-  // Only the header is read now; the pixels when the picture is first drawn.
-  std::shared_ptr<platform::TImageData> data =
-      DecodeLater(Bytes(platform::ReadResource(resourcePath)), "from resource " + resourcePath);
-  if (!data)
-    throw EFmxError("Cannot load picture from resource " + resourcePath +
-                    ": not a picture in a known format");
-  data_ = std::move(data);
-  source_ = resourcePath;
-  data_->SetDenseSource(resourcePath);
-}
-
-void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what) {
-  std::vector<TSharedPicture>& shared = SharedPictures();
-  std::erase_if(shared, [](const TSharedPicture& s) { return s.data.expired(); });
-  QByteArray encoded = Bytes(bytes);
-  for (const TSharedPicture& s : shared)
-    if (s.bytes == encoded) {
-      data_ = s.data.lock();
-      source_.clear();
-      return;
-    }
-  QImage image = Decode(encoded, what);
-  if (image.isNull())
-    throw EFmxError("Cannot load picture " + what + ": not a picture in a known format");
-  TBitmapAccess::SetImage(*this, std::move(image));
-  source_.clear();
-  shared.push_back({std::move(encoded), data_});
-}
-
-void TBitmap::SaveToFile(const std::string& path) const {
-  const QImage& image = TBitmapAccess::Image(*this);
-  if (image.isNull()) throw EFmxError("Cannot save an empty picture to " + path);
-  if (!image.save(QString::fromStdString(path), "PNG"))
-    throw EFmxError("Cannot save picture to file " + path);
-}
-
-TAlphaColor TBitmap::Pixel(int x, int y) const {
-  const QImage& image = TBitmapAccess::Image(*this);
-  if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height()) return 0;
-  auto line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-  return qUnpremultiply(line[x]);
-}
-
-void TBitmap::Fill(TAlphaColor color) {
-  if (IsEmpty()) return;
-  TBitmapAccess::MutableImage(*this).fill(QColor::fromRgba(color));
-}
+}  // namespace platform::qt
 
 }  // namespace fmx

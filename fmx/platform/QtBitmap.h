@@ -68,6 +68,9 @@ class TBitmapAccess {
   // The picture at twice the density, loaded with it from a resource
   // "name@2x.ext" beside "name.ext"; a null image when there is none.
   static const QImage& DenseImage(const TBitmap& bitmap);
+  // The bitmap's pixels and where they came from, as they are kept.
+  static std::shared_ptr<platform::TImageData>& Data(TBitmap& bitmap) { return bitmap.data_; }
+  static std::string& Source(TBitmap& bitmap) { return bitmap.source_; }
 };
 
 }  // namespace fmx

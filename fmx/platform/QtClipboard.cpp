@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/platform/QtServices.h"
 
 namespace fmx::platform {
 
@@ -21,12 +21,12 @@ QClipboard* SystemClipboard() {
 
 }  // namespace
 
-std::string ClipboardText() {
+std::string qt::ClipboardText() {
   if (QClipboard* clipboard = SystemClipboard()) return clipboard->text().toStdString();
   return PrivateClipboard();
 }
 
-void SetClipboardText(const std::string& text) {
+void qt::SetClipboardText(const std::string& text) {
   if (QClipboard* clipboard = SystemClipboard()) {
     clipboard->setText(QString::fromStdString(text));
     return;

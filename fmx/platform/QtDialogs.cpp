@@ -8,7 +8,8 @@
 #include <cstdio>
 
 #include "fmx/platform/FileDialog.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/platform/QtServices.h"
+#include "fmx/Platform.h"
 #include "fmx/platform/QtSystemFileDialog.h"
 
 namespace fmx::platform {
@@ -39,10 +40,8 @@ std::string FileDialogFolder(const std::string& initialDir, const std::string& f
 
 namespace {
 
-TMessagePresenter presenter = nullptr;
-
 void Present(const std::string& text, TMessageKind kind) {
-  if (presenter && QCoreApplication::instance()) {
+  if (TMessagePresenter presenter = MessagePresenter(); presenter && QCoreApplication::instance()) {
     presenter(text, kind);
     return;
   }
@@ -52,7 +51,7 @@ void Present(const std::string& text, TMessageKind kind) {
 class TQtDialogService final : public IDialogService {
  public:
   std::string OpenFile(const TOpenFileRequest& request) override {
-    InitializePlatform();
+    qt::Initialize();
     if (std::optional<std::string> chosen = RunSystemFileDialog(request)) return *chosen;
     const std::string helper = FileDialogHelperProgram();
     if (helper.empty()) {
@@ -75,21 +74,11 @@ class TQtDialogService final : public IDialogService {
   }
 };
 
-IDialogService* installedDialogs = nullptr;
-
 }  // namespace
 
-IDialogService& DialogService() {
+IDialogService& qt::DialogService() {
   static TQtDialogService own;
-  return installedDialogs ? *installedDialogs : own;
-}
-
-void SetDialogService(IDialogService* service) {
-  installedDialogs = service;
-}
-
-void SetMessagePresenter(TMessagePresenter p) {
-  presenter = p;
+  return own;
 }
 
 }  // namespace fmx::platform

@@ -9,12 +9,17 @@
 
 #include <memory>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/platform/QtPlatform.h"
+
+#include "fmx/Platform.h"
 #include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtCanvas.h"
+#include "fmx/platform/QtServices.h"
 #include "fmx/platform/QtText.h"
 
 namespace fmx::platform {
+
+namespace qt {
 
 namespace {
 
@@ -40,7 +45,7 @@ QString ResourceName(const std::string& path) {
 
 }  // namespace
 
-void InitializePlatform() {
+void Initialize() {
   if (QCoreApplication::instance()) return;
 #ifndef Q_OS_WIN
   // Without a display Qt would abort with a message about its plugins. A
@@ -67,7 +72,7 @@ void InitializePlatform() {
 }
 
 int RunEventLoop() {
-  InitializePlatform();
+  Initialize();
   if (quitPending) {
     quitPending = false;
     return quitCode;
@@ -125,6 +130,55 @@ void PaintOnBitmap(TBitmap& target, const std::function<void(TCanvas&)>& paint) 
   QPainter painter(&TBitmapAccess::MutableImage(target));
   TQtCanvas canvas(painter);
   paint(canvas);
+}
+
+}  // namespace qt
+
+namespace {
+
+// The framework's platform: the parts, each from its own file.
+class TQtPlatform final : public IPlatform {
+ public:
+  std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host) override {
+    return qt::CreateFormWindow(host);
+  }
+  int StartDragDistance() override { return qt::StartDragDistance(); }
+  void PaintOnBitmap(TBitmap& target, const std::function<void(TCanvas&)>& paint) override {
+    qt::PaintOnBitmap(target, paint);
+  }
+  ITimerService& TimerService() override { return qt::TimerService(); }
+  IDialogService& DialogService() override { return qt::DialogService(); }
+  void Initialize() override { qt::Initialize(); }
+  int RunEventLoop() override { return qt::RunEventLoop(); }
+  void QuitEventLoop(int code) override { qt::QuitEventLoop(code); }
+  void ProcessEvents() override { qt::ProcessEvents(); }
+  void RunModalLoop(const std::function<bool()>& done) override { qt::RunModalLoop(done); }
+  void ExitAfterFirstFrame() override { qt::ExitAfterFirstFrame(); }
+  std::vector<std::uint8_t> ReadResource(const std::string& path) override {
+    return qt::ReadResource(path);
+  }
+  bool ResourceExists(const std::string& path) override { return qt::ResourceExists(path); }
+  std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) override {
+    return qt::ReadUserFile(path, maxBytes);
+  }
+  std::string ProgramFile() override { return qt::ProgramFile(); }
+  void WriteStandardText(const std::string& text, bool toError) override {
+    qt::WriteStandardText(text, toError);
+  }
+  std::string ClipboardText() override { return qt::ClipboardText(); }
+  void SetClipboardText(const std::string& text) override { qt::SetClipboardText(text); }
+  TSizeF MeasureText(const std::string& text, const TTextSettings& settings,
+                     float maxWidth) override {
+    return qt::MeasureText(text, settings, maxWidth);
+  }
+  IPictures& Pictures() override { return qt::Pictures(); }
+};
+
+}  // namespace
+
+void UseQtPlatform() {
+  static TQtPlatform platform;
+  InstallPlatform(platform);
 }
 
 }  // namespace fmx::platform

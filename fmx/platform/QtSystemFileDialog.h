@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx::platform {
 

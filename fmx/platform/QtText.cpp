@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "fmx/Canvas.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
+#include "fmx/platform/QtServices.h"
 
 namespace fmx::platform {
 
@@ -309,7 +310,7 @@ QColor TextColor(TAlphaColor color, float opacity) {
 
 void EnsureFonts() {
   // Fonts need the GUI application; painting into a picture may come first.
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) InitializePlatform();
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) qt::Initialize();
 }
 
 }  // namespace
@@ -391,9 +392,9 @@ void DrawText(QPainter& painter, const TRectF& r, const std::string& text,
 
 }  // namespace fmx::platform
 
-namespace fmx {
+namespace fmx::platform {
 
-TSizeF MeasureText(const std::string& text, const TTextSettings& settings, float maxWidth) {
+TSizeF qt::MeasureText(const std::string& text, const TTextSettings& settings, float maxWidth) {
   platform::EnsureFonts();
   const TFont& tf = settings.Font();
   const QFont font = platform::MakeFont(tf);
@@ -408,4 +409,4 @@ TSizeF MeasureText(const std::string& text, const TTextSettings& settings, float
   return {static_cast<float>(block.width), static_cast<float>(block.height)};
 }
 
-}  // namespace fmx
+}  // namespace fmx::platform

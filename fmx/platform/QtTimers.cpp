@@ -1,19 +1,19 @@
-// Timers on QTimer, and the switch that lets tests put a clock of their own
-// in its place.
+// Timers on QTimer.
 #include <QCoreApplication>
 #include <QTimer>
 #include <map>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
+#include "fmx/platform/QtServices.h"
 
-namespace fmx::platform {
+namespace fmx::platform::qt {
 
 namespace {
 
 class TQtTimerService final : public ITimerService {
  public:
   int Start(int intervalMs, std::function<void()> onTick) override {
-    InitializePlatform();  // QTimer needs the application's event loop
+    Initialize();  // QTimer needs the application's event loop
     if (++lastId_ <= 0) lastId_ = 1;
     int id = lastId_;
     auto* timer = new QTimer;
@@ -39,17 +39,11 @@ class TQtTimerService final : public ITimerService {
   int lastId_ = 0;
 };
 
-ITimerService* installedTimers = nullptr;
-
 }  // namespace
 
 ITimerService& TimerService() {
   static TQtTimerService own;
-  return installedTimers ? *installedTimers : own;
+  return own;
 }
 
-void SetTimerService(ITimerService* service) {
-  installedTimers = service;
-}
-
-}  // namespace fmx::platform
+}  // namespace fmx::platform::qt

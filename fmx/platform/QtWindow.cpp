@@ -22,6 +22,7 @@
 #include "fmx/platform/QtAccessibility.h"
 #include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtCanvas.h"
+#include "fmx/platform/QtServices.h"
 
 namespace fmx::platform {
 
@@ -669,23 +670,12 @@ class THeadlessWindow final : public IFormWindow {
 
 }  // namespace
 
-namespace {
-TFormWindowFactory& Factory() {
-  static TFormWindowFactory factory;
-  return factory;
-}
-}  // namespace
-
-void SetFormWindowFactory(TFormWindowFactory factory) {
-  Factory() = std::move(factory);
-}
-
-int StartDragDistance() {
+int qt::StartDragDistance() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 10;
   return QGuiApplication::styleHints()->startDragDistance();
 }
 
-void ExitAfterFirstFrame() { exitAfterFirstFrame = true; }
+void qt::ExitAfterFirstFrame() { exitAfterFirstFrame = true; }
 
 QWindow* DialogParentWindow() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
@@ -699,8 +689,7 @@ QWindow* DialogParentWindow() {
 TInputBlock::TInputBlock() { ++inputBlocks; }
 TInputBlock::~TInputBlock() { --inputBlocks; }
 
-std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host) {
-  if (Factory()) return Factory()(host);
+std::unique_ptr<IFormWindow> qt::CreateFormWindow(IFormWindowHost& host) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     return std::make_unique<THeadlessWindow>();
   return std::make_unique<TQtFormWindow>(host);

@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx::platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fmx/StrUtils.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx::platform {
 

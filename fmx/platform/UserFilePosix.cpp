@@ -5,7 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
+#include "fmx/platform/QtServices.h"
 #include "fmx/platform/UserFile.h"
 
 namespace fmx::platform {
@@ -29,7 +30,7 @@ std::string ReasonOf(int error) {
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) {
+std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t maxBytes) {
   auto fail = [&](const std::string& why) { return EFileError(path, why); };
   if (path.empty()) throw fail(kNoFileName);
   // Everything is decided on the opened descriptor, so that the path cannot

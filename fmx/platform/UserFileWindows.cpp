@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
+#include "fmx/platform/QtServices.h"
 #include "fmx/platform/UserFile.h"
 #include "fmx/platform/WindowsText.h"
 
@@ -73,7 +74,7 @@ bool IsDevicePath(const std::wstring& path) {
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) {
+std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t maxBytes) {
   auto fail = [&](const std::string& why) { return EFileError(path, why); };
   if (path.empty()) throw fail(kNoFileName);
   const std::wstring wide = WideFromUtf8(path);

@@ -9,7 +9,7 @@
 #include "fmx/Form.h"
 #include "fmx/LayoutReader.h"
 #include "fmx/Object.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/reader/Limits.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Registry.h"

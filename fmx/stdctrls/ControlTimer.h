@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
 

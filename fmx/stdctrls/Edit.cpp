@@ -6,7 +6,7 @@
 #include "fmx/Canvas.h"
 #include "fmx/Keys.h"
 #include "fmx/Properties.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/shapes/Shape.h"
 #include "fmx/shapes/Text.h"
 #include "fmx/stdctrls/EditButton.h"

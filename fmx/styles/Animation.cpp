@@ -10,7 +10,7 @@
 #include "fmx/Control.h"
 #include "fmx/Effect.h"
 #include "fmx/Properties.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/reader/Registry.h"
 
 namespace fmx {

@@ -1,9 +1,13 @@
-// The form's side of styling: its style book, restyles and the background
-// object built from "backgroundstyle".
+// The form's side of styling: the looks of its styled controls and the
+// background object built from "backgroundstyle", given to the core's forms
+// through the styler this module installs (fmx/FormStyler.h).
+#include "fmx/styles/FormStyling.h"
+
+#include <memory>
 #include <vector>
 
 #include "fmx/Form.h"
-#include "fmx/styles/StyleBook.h"
+#include "fmx/FormStyler.h"
 #include "fmx/styles/StyleManager.h"
 #include "fmx/styles/StyledControl.h"
 
@@ -25,59 +29,34 @@ void CollectStyled(TFmxObject& node, std::vector<TWeak<TStyledControl>>& out, bo
   }
 }
 
+class TFormStyler final : public IFormStyler {
+ public:
+  void StyleControls(TCustomForm& form, bool restyle) override {
+    TStyleManager::RegisterForm(&form);
+    std::vector<TWeak<TStyledControl>> styled;
+    CollectStyled(form, styled, !restyle);
+    for (const auto& c : styled)
+      if (TStyledControl* control = c.Get(); control && (restyle || !control->IsStyleApplied()))
+        control->ApplyStyleLookup();
+  }
+
+  TControl* CreateBackground(TCustomForm& form) override {
+    std::shared_ptr<const TStyleContainer> holder;
+    const TStyleEntry* entry = FindStyleEntry(&form, "backgroundstyle", holder);
+    if (!entry) return nullptr;
+    try {
+      return CreateStyleObject(*entry, nullptr, holder->Resource());
+    } catch (const EFmxError&) {
+      return nullptr;
+    }
+  }
+};
+
 }  // namespace
 
-void TCustomForm::SetStyleBook(TStyleBook* book) {
-  if (styleBook_.Get() == book) return;
-  styleBook_ = book;
-  Restyle();
-}
-
-void TCustomForm::Restyle() {
-  // While the layout is read the controls are not complete; the first paint
-  // styles them.
-  if (IsLoading()) return;
-  TStyleManager::RegisterForm(this);
-  std::vector<TWeak<TStyledControl>> styled;
-  CollectStyled(*this, styled, false);
-  for (const auto& c : styled)
-    if (TStyledControl* control = c.Get()) control->ApplyStyleLookup();
-  if (TControl* old = background_.Get()) {
-    background_.Reset();
-    delete old;
-  }
-  EnsureStyled();
-  Invalidate();
-}
-
-void TCustomForm::EnsureStyled() {
-  if (IsLoading()) return;
-  TStyleManager::RegisterForm(this);
-  std::vector<TWeak<TStyledControl>> styled;
-  CollectStyled(*this, styled, true);
-  for (const auto& c : styled)
-    if (TStyledControl* control = c.Get(); control && !control->IsStyleApplied())
-      control->ApplyStyleLookup();
-
-  TControl* background = background_.Get();
-  if (!background) {
-    std::shared_ptr<const TStyleContainer> holder;
-    if (const TStyleEntry* entry = FindStyleEntry(this, "backgroundstyle", holder)) {
-      try {
-        // The form deletes it (a restyle, its destructor), and with it
-        // everything inside it.
-        background = CreateStyleObject(*entry, nullptr, holder->Resource());
-      } catch (const EFmxError&) {
-        background = nullptr;
-      }
-    }
-    if (!background) return;
-    background->SetHitTest(false);
-    background->SetLocked(true);
-    background->SetAlign(TAlignLayout::Contents);
-    background_ = background;
-  }
-  if (background->Parent() != this || background->Index() != 0) InsertObject(0, background);
+void InstallFormStyler() {
+  static TFormStyler styler;
+  SetFormStyler(&styler);
 }
 
 }  // namespace fmx

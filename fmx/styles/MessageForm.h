@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fmx/Form.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
 

@@ -11,6 +11,7 @@
 #include "fmx/shapes/ShapeClasses.h"
 #include "fmx/styles/Animation.h"
 #include "fmx/styles/Button.h"
+#include "fmx/styles/FormStyling.h"
 #include "fmx/styles/Label.h"
 #include "fmx/styles/MessageForm.h"
 #include "fmx/styles/StyleBook.h"
@@ -51,7 +52,9 @@ void RegisterStyleClasses() {
   static const bool registered = [] {
     RegisterShapeClasses();
     RegisterStyles(TClassRegistry::Instance());
-    // Messages are shown in a form of this module's controls.
+    // Forms are styled, and messages shown in a form of this module's
+    // controls, by this module.
+    InstallFormStyler();
     platform::SetMessagePresenter(&TMessageForm::Present);
     return true;
   }();

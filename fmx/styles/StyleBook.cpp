@@ -1,7 +1,7 @@
 #include "fmx/styles/StyleBook.h"
 
 #include "fmx/Properties.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
 namespace {

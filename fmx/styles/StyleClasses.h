@@ -5,8 +5,9 @@
 namespace fmx {
 
 // Registers the module's classes with the class registry, after the shape
-// classes its looks are made of, and installs the module's message box as
-// the platform's (fmx/styles/MessageForm.h). Safe to call more than once.
+// classes its looks are made of, and installs the module's styler of forms
+// (fmx/styles/FormStyling.h) and its message box as the platform's
+// (fmx/styles/MessageForm.h). Safe to call more than once.
 void RegisterStyleClasses();
 
 }  // namespace fmx

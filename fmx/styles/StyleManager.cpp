@@ -8,7 +8,7 @@
 #include "fmx/Application.h"
 #include "fmx/Form.h"
 #include "fmx/Object.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace fmx {
 namespace {

@@ -10,6 +10,7 @@
 #include "fmx/reader/Limits.h"
 #include "fmx/shapes/Text.h"
 #include "fmx/styles/Animation.h"
+#include "fmx/styles/FormStyling.h"
 #include "fmx/styles/StyleBook.h"
 #include "fmx/styles/StyleManager.h"
 
@@ -60,7 +61,7 @@ void SyncTriggers(TFmxObject& node, TControl& instance) {
 const TStyleEntry* FindStyleEntry(const TCustomForm* form, const std::string& name,
                                   std::shared_ptr<const TStyleContainer>& holder) {
   if (name.empty()) return nullptr;
-  if (TStyleBook* book = form ? form->StyleBook() : nullptr) {
+  if (auto* book = form ? dynamic_cast<TStyleBook*>(form->StyleBook()) : nullptr) {
     if (const TStyleEntry* e = book->Find(name)) {
       holder = book->Style();
       return e;
@@ -79,7 +80,11 @@ const TStyleEntry* FindStyleEntry(const TCustomForm* form, const std::string& na
 
 // ====================================================================== TStyledControl
 
-TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
+TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {
+  // Forms style their controls through this module: a styled control made
+  // in code, with no layout read before it, brings the styler along.
+  InstallFormStyler();
+}
 
 TStyledControl::~TStyledControl() {
   if (TControl* look = styleObject_.Get()) {

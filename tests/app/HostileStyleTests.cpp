@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MainFormFixture.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/reader/Limits.h"
 #include "fmx/styles/StyleManager.h"
 #include "fmx/styles/StyledControl.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MainFormFixture.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/styles/StyleBook.h"
 #include "fmx/styles/StyleManager.h"
 

@@ -1,7 +1,7 @@
 // The real main window in a real (offscreen) window: what the pointer finds
 // after the window changes under it, and a frame destroyed mid-capture.
 #include "MainFormFixture.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 using namespace fmx;
 

@@ -5,7 +5,7 @@
 
 #include "MainFormFixture.h"
 #include "fmx/Canvas.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 using namespace fmx;
 

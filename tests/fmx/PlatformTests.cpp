@@ -18,7 +18,7 @@
 
 #include "fmx/Canvas.h"
 #include "fmx/platform/FileDialog.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/platform/QtBitmap.h"
 
 namespace fmx {

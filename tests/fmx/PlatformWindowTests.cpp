@@ -17,7 +17,7 @@
 
 #include "fmx/Canvas.h"
 #include "fmx/Keys.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/platform/QtWindow.h"
 
 namespace fmx {

@@ -11,7 +11,7 @@
 #include "fmx/Bitmap.h"
 #include "fmx/Canvas.h"
 #include "fmx/Form.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/shapes/CalloutRectangle.h"

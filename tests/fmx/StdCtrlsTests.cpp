@@ -13,7 +13,7 @@
 #include "fmx/Dialogs.h"
 #include "fmx/Form.h"
 #include "fmx/Keys.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/stdctrls/CalloutPanel.h"

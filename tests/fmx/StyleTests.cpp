@@ -18,7 +18,7 @@
 #include "fmx/Bitmap.h"
 #include "fmx/Form.h"
 #include "fmx/Keys.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/reader/Limits.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Reader.h"
@@ -912,7 +912,7 @@ TEST_F(StyleTest, StyleBookInALayoutReadsItsResource) {
                             "test"),
                 "test");
   ASSERT_NE(form.StyleBook(), nullptr);
-  EXPECT_NE(form.StyleBook()->Find("labelstyle"), nullptr);
+  EXPECT_NE(dynamic_cast<TStyleBook&>(*form.StyleBook()).Find("labelstyle"), nullptr);
   auto* label = dynamic_cast<TLabel*>(form.FindComponent("lbl"));
   ASSERT_NE(label, nullptr);
   form.EnsureStyled();

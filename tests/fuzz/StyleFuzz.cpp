@@ -8,10 +8,12 @@
 
 #include "fmx/Application.h"
 #include "fmx/Types.h"
+#include "fmx/platform/QtPlatform.h"
 #include "fmx/styles/StyleContainer.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  fmx::platform::UseQtPlatform();
   fmx::Application().Initialize();
   return 0;
 }

@@ -6,7 +6,7 @@
 #include "app/MainFormFixture.h"
 #include "fmx/Application.h"
 #include "fmx/Keys.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 #include "fmx/styles/StyleManager.h"
 #include "support/HostileStyles.h"
 #include "support/TestEnvironment.h"

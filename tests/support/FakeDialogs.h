@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace test {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace test {
 

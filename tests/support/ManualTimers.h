@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
 
 namespace test {
 

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "fmx/Application.h"
-#include "fmx/platform/Platform.h"
+#include "fmx/Platform.h"
+#include "fmx/platform/QtPlatform.h"
 #include "fmx/stdctrls/StdCtrlsClasses.h"
 
 namespace test {
@@ -28,6 +29,7 @@ TFakeDialogs& Dialogs() {
 }
 
 void InstallEnvironment() {
+  fmx::platform::UseQtPlatform();
   fmx::Application().Initialize();
   fmx::RegisterStdCtrlsClasses();
   fmx::platform::SetTimerService(&Timers());

@@ -1,6 +1,11 @@
-// The framework's view of the platform: windows, timers, dialogs, resources
-// and the event loop. Nothing here names a Qt type; the implementations in
-// this folder are the only code that includes Qt.
+// The framework's view of the platform: windows, timers, dialogs, resources,
+// pictures, text and the event loop. Nothing here names a Qt type.
+//
+// The core declares what it needs and the platform implements it: a program
+// installs one platform (IPlatform, below) before it uses the framework, as
+// the Qt platform's UseQtPlatform() does (fmx/platform/QtPlatform.h). The
+// functions here reach the installed platform, so nothing in the framework
+// links the platform's code.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +19,7 @@
 namespace fmx {
 class TCanvas;
 class TBitmap;
+class TTextSettings;
 }  // namespace fmx
 
 namespace fmx::platform {
@@ -142,6 +148,8 @@ void SetDialogService(IDialogService* service);  // nullptr restores the platfor
 enum class TMessageKind { Information, Error };
 using TMessagePresenter = void (*)(const std::string& text, TMessageKind kind);
 void SetMessagePresenter(TMessagePresenter presenter);
+// The installed presenter, or null (the platform's dialog service asks).
+TMessagePresenter MessagePresenter();
 
 // ---------------------------------------------------------------- application
 
@@ -203,5 +211,59 @@ void WriteStandardText(const std::string& text, bool toError = false);
 // running platform a clipboard private to the process stands in.
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
+
+// ---------------------------------------------------------------- the platform
+
+// What TBitmap asks of the platform, which keeps the pixels (TBitmap's
+// methods of the same names say what each does).
+class IPictures {
+ public:
+  virtual ~IPictures() = default;
+  virtual void Create(TBitmap& bitmap, int width, int height) = 0;
+  virtual void LoadFromFile(TBitmap& bitmap, const std::string& path) = 0;
+  virtual void LoadFromResource(TBitmap& bitmap, const std::string& resourcePath) = 0;
+  virtual void LoadFromBytes(TBitmap& bitmap, const std::vector<std::uint8_t>& bytes,
+                             const std::string& what) = 0;
+  virtual void SaveToFile(const TBitmap& bitmap, const std::string& path) = 0;
+  // Only asked of bitmaps that hold pixels.
+  virtual int Width(const TBitmap& bitmap) = 0;
+  virtual int Height(const TBitmap& bitmap) = 0;
+  virtual TAlphaColor Pixel(const TBitmap& bitmap, int x, int y) = 0;
+  virtual void Fill(TBitmap& bitmap, TAlphaColor color) = 0;
+};
+
+// A platform: the functions above of the same names reach it (the
+// replacements tests install, a window factory, timer or dialog service, and
+// the message presenter, are kept by the framework and take precedence).
+class IPlatform {
+ public:
+  virtual ~IPlatform() = default;
+  virtual std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host) = 0;
+  virtual int StartDragDistance() = 0;
+  virtual void PaintOnBitmap(TBitmap& target, const std::function<void(TCanvas&)>& paint) = 0;
+  virtual ITimerService& TimerService() = 0;
+  virtual IDialogService& DialogService() = 0;
+  virtual void Initialize() = 0;
+  virtual int RunEventLoop() = 0;
+  virtual void QuitEventLoop(int code) = 0;
+  virtual void ProcessEvents() = 0;
+  virtual void RunModalLoop(const std::function<bool()>& done) = 0;
+  virtual void ExitAfterFirstFrame() = 0;
+  virtual std::vector<std::uint8_t> ReadResource(const std::string& path) = 0;
+  virtual bool ResourceExists(const std::string& path) = 0;
+  virtual std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) = 0;
+  virtual std::string ProgramFile() = 0;
+  virtual void WriteStandardText(const std::string& text, bool toError) = 0;
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual TSizeF MeasureText(const std::string& text, const TTextSettings& settings,
+                             float maxWidth) = 0;
+  virtual IPictures& Pictures() = 0;
+};
+
+// Makes `platform` the framework's platform; it must outlive every use.
+void InstallPlatform(IPlatform& platform);
+// The installed platform; an EFmxError when the program has installed none.
+IPlatform& InstalledPlatform();
 
 }  // namespace fmx::platform
