@@ -16,6 +16,7 @@
 #include "HostileStyles.h"
 #include "app/uMain.h"
 #include "fmx/Application.h"
+#include "fmx/platform/QtPlatform.h"
 #include "fmx/styles/StyleManager.h"
 
 using namespace fmx;
@@ -91,8 +92,10 @@ void BM_SameStyle200Times(benchmark::State& state) {
 }
 BENCHMARK(BM_SameStyle200Times)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One benchmark per file of the table, named after it.
+// One benchmark per file of the table, named after it. The table is made
+// before main: its pictures need the platform, installed here already.
 const bool registered = [] {
+  fmx::platform::UseQtPlatform();
   for (const test::THostileStyle& style : test::HostileStyles())
     benchmark::RegisterBenchmark(("BM_HostileStyle/" + style.Name).c_str(),
                                  [style](benchmark::State& state) { LoadApplyPaint(state, style); })
