@@ -90,5 +90,5 @@ void TfrmMain::btn5Click(TObject* /*Sender*/) {
 void RegisterMainForm() {
   RegisterTitleBar();
   TClassRegistry& registry = TClassRegistry::Instance();
-  if (!registry.Find("TfrmMain")) registry.Register<TfrmMain>("TfrmMain", "TForm");
+  if (!registry.Find(std::string(TfrmMain::DeclaredName))) registry.Register<TfrmMain>();
 }

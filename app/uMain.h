@@ -57,6 +57,7 @@
   X(fmx::TButton, btn5)
 
 class TfrmMain : public fmx::TForm {
+  FMX_CLASS(TfrmMain, TForm)
  public:
   explicit TfrmMain(fmx::TComponent* Owner);
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "fmx/ClassDeclaration.h"
 #include "fmx/Types.h"
 
 namespace fmx {
@@ -11,6 +12,7 @@ namespace fmx {
 class TPropertyTable;
 
 class TPosition {
+  FMX_CLASS(TPosition, void)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
@@ -42,6 +44,7 @@ class TPosition {
 };
 
 class TBounds {
+  FMX_CLASS(TBounds, void)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -57,7 +57,7 @@ const TPropertyTable& TBrush::Properties() {
   using B = TBrush;
   using G = TGradient;
   static const TPropertyTable table =
-      TPropertyTable::Of<B>("TBrush")
+      TPropertyTable::Of<B>()
           .Color("Color", &B::Color, &B::SetColor)
           .Enum("Kind",
                 TValueNames::Of<TBrushKind>("brush kind", {{"None", TBrushKind::None},
@@ -97,7 +97,7 @@ const TPropertyTable& TBrush::Properties() {
 const TPropertyTable& TStrokeBrush::Properties() {
   using S = TStrokeBrush;
   static const TPropertyTable table =
-      TPropertyTable::Of<S, TBrush>("TStrokeBrush")
+      TPropertyTable::Of<S>()
           .Float("Thickness", &S::Thickness, &S::SetThickness)
           .Enum("Cap",
                 TValueNames::Of<TStrokeCap>(

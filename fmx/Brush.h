@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fmx/Bitmap.h"
+#include "fmx/ClassDeclaration.h"
 #include "fmx/Types.h"
 
 namespace fmx {
@@ -31,6 +32,7 @@ struct TGradient {
 };
 
 class TBrush {
+  FMX_CLASS(TBrush, void)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
@@ -85,6 +87,7 @@ enum class TStrokeJoin { Miter, Round, Bevel };
 enum class TStrokeDash { Solid, Dash, Dot, DashDot, DashDotDot };
 
 class TStrokeBrush : public TBrush {
+  FMX_CLASS(TStrokeBrush, TBrush)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -75,7 +75,7 @@ void TComponent::RemoveComponent(TComponent* c) {
 const TPropertyTable& TComponent::Properties() {
   using C = TComponent;
   static const TPropertyTable table =
-      TPropertyTable::Of<C>("TComponent")
+      TPropertyTable::Of<C>()
           .String("Name", &C::Name, &C::SetName)
           .Int64(
               "Tag", [](const C& c) { return c.Tag; }, [](C& c, long long v) { c.Tag = v; })

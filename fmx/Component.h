@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "fmx/ClassDeclaration.h"
 #include "fmx/Event.h"
 #include "fmx/Object.h"
 
@@ -27,6 +28,7 @@ namespace fmx {
 class TPropertyTable;
 
 class TComponent : public TObject {
+  FMX_CLASS(TComponent, void)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

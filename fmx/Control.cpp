@@ -554,7 +554,7 @@ TValueNames CursorNames() {
 const TPropertyTable& TControl::Properties() {
   using C = TControl;
   static const TPropertyTable table =
-      TPropertyTable::Of<C, TFmxObject>("TControl")
+      TPropertyTable::Of<C>()
           .Object("Position", [](C& c) -> TPosition& { return c.Position(); })
           .Float("Width", &C::Width, &C::SetWidth)
           .Alias("Size.Width", "Width")

@@ -34,6 +34,7 @@ enum class TAlignLayout {
 };
 
 class TControl : public TFmxObject {
+  FMX_CLASS(TControl, TFmxObject)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

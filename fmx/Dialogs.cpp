@@ -25,7 +25,7 @@ void ShowMessage(const std::string& text) {
 
 const TPropertyTable& TOpenDialog::Properties() {
   using O = TOpenDialog;
-  static const TPropertyTable table = TPropertyTable::Of<O, TComponent>("TOpenDialog")
+  static const TPropertyTable table = TPropertyTable::Of<O>()
                                           .String("Filter", &O::Filter, &O::SetFilter)
                                           .String("InitialDir", &O::InitialDir, &O::SetInitialDir)
                                           .String("FileName", &O::FileName, &O::SetFileName)

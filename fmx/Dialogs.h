@@ -11,6 +11,7 @@
 namespace fmx {
 
 class TOpenDialog : public TComponent {
+  FMX_CLASS(TOpenDialog, TComponent)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -65,7 +65,7 @@ void TEffect::ApplyTrigger(TControl& instance, const std::string& property) {
 
 const TPropertyTable& TEffect::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TEffect, TFmxObject>("TEffect")
+      TPropertyTable::Of<TEffect>()
           .Bool("Enabled", &TEffect::Enabled, &TEffect::SetEnabled)
           .String("Trigger", &TEffect::Trigger, &TEffect::SetTrigger)
           .String("TriggerInverse", &TEffect::TriggerInverse, &TEffect::SetTriggerInverse);

@@ -14,6 +14,7 @@
 namespace fmx {
 
 class TEffect : public TFmxObject {
+  FMX_CLASS(TEffect, TFmxObject)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -78,7 +78,7 @@ TFmxObject* TFmxObject::Root() const {
 
 const TPropertyTable& TFmxObject::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TFmxObject, TComponent>("TFmxObject")
+      TPropertyTable::Of<TFmxObject>()
           .String("StyleName", &TFmxObject::StyleName, &TFmxObject::SetStyleName);
   return table;
 }

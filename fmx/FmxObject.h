@@ -16,6 +16,7 @@ class TControl;
 class TEffect;
 
 class TFmxObject : public TComponent {
+  FMX_CLASS(TFmxObject, TComponent)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -769,7 +769,7 @@ const TPropertyTable& TCustomForm::Properties() {
   using B = TFmxFormBorderStyle;
   using W = TWindowState;
   static const TPropertyTable table =
-      TPropertyTable::Of<F, TFmxObject>("TCustomForm")
+      TPropertyTable::Of<F>()
           .String("Caption", &F::Caption, &F::SetCaption)
           .Integer("ClientWidth", &F::ClientWidth, &F::SetClientWidth)
           .Integer("ClientHeight", &F::ClientHeight, &F::SetClientHeight)

@@ -65,6 +65,7 @@ namespace fmx {
 enum class TFocusCause { Other, Keys };
 
 class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
+  FMX_CLASS(TCustomForm, TFmxObject)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
@@ -299,6 +300,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
 };
 
 class TForm : public TCustomForm {
+  FMX_CLASS(TForm, TCustomForm)
  public:
   using TCustomForm::TCustomForm;
 };
@@ -306,6 +308,7 @@ class TForm : public TCustomForm {
 // A reusable group of controls with its own stored layout. A frame class
 // reads its layout in its constructor (ReadLayout) before anything else.
 class TFrame : public TControl {
+  FMX_CLASS(TFrame, TControl)
  public:
   explicit TFrame(TComponent* owner = nullptr);
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "fmx/Bitmap.h"
+#include "fmx/ClassDeclaration.h"
 #include "fmx/Types.h"
 
 namespace fmx {
@@ -89,10 +90,10 @@ class TPropertyTableOf;
 
 class TPropertyTable {
  public:
-  // A table for T; `Base` is the class whose table T's extends (void for
-  // none).
-  template <class T, class Base = void>
-  static TPropertyTableOf<T> Of(std::string className);
+  // A table for T, named as T declares itself (FMX_CLASS,
+  // fmx/ClassDeclaration.h), extending the table of the base it declares.
+  template <class T>
+  static TPropertyTableOf<T> Of();
 
   const std::string& ClassName() const { return className_; }
   const TPropertyTable* Parent() const { return parent_; }
@@ -244,10 +245,12 @@ class TPropertyTableOf {
   TPropertyTable table_;
 };
 
-template <class T, class Base>
-TPropertyTableOf<T> TPropertyTable::Of(std::string className) {
+template <class T>
+TPropertyTableOf<T> TPropertyTable::Of() {
+  static_assert(CheckedClass<T>());
+  using Base = typename T::DeclaredBase;
   TPropertyTable t;
-  t.className_ = std::move(className);
+  t.className_ = std::string(T::DeclaredName);
   t.components_ = std::is_base_of_v<TComponent, T>;
   if constexpr (!std::is_void_v<Base>) {
     t.parent_ = &Base::Properties();

@@ -30,7 +30,7 @@ const TPropertyTable& TTextSettings::Properties() {
   using S = TTextSettings;
   using G = TStyledSettings;
   static const TPropertyTable table =
-      TPropertyTable::Of<S>("TTextSettings")
+      TPropertyTable::Of<S>()
           .String(
               "Font.Family", [](const S& s) { return s.Font().Family; }, &S::SetFamily)
           .InGroup(G::Family)

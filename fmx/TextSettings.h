@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "fmx/ClassDeclaration.h"
 #include "fmx/Types.h"
 
 namespace fmx {
@@ -44,6 +45,7 @@ struct TStyledSettings {
 };
 
 class TTextSettings {
+  FMX_CLASS(TTextSettings, void)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -51,7 +51,7 @@ void TTimer::Tick() {
 
 const TPropertyTable& TTimer::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TTimer, TComponent>("TTimer")
+      TPropertyTable::Of<TTimer>()
           .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval)
           .Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled);
   return table;

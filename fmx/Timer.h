@@ -10,6 +10,7 @@ class ITimerService;
 namespace fmx {
 
 class TTimer : public TComponent {
+  FMX_CLASS(TTimer, TComponent)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -721,5 +721,5 @@ void TfraTitleBar::__KF_重画窗体清除多级菜单的残影() {
 void RegisterTitleBar() {
   RegisterStdCtrlsClasses();
   TClassRegistry& registry = TClassRegistry::Instance();
-  if (!registry.Find("TfraTitleBar")) registry.Register<TfraTitleBar>("TfraTitleBar", "TFrame");
+  if (!registry.Find(std::string(TfraTitleBar::DeclaredName))) registry.Register<TfraTitleBar>();
 }

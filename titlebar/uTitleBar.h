@@ -165,6 +165,7 @@ bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& o
   X(TImage, imgCutAbout)
 
 class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
+  FMX_CLASS(TfraTitleBar, TFrame)
  public:
   explicit TfraTitleBar(fmx::TComponent* Owner);
   ~TfraTitleBar() override;

@@ -23,7 +23,7 @@ void Event(TClassInfo& info, const std::string& name, E T::*slot) {
 }
 
 void RegisterControl(TClassRegistry& r) {
-  TClassInfo& c = r.Register<TControl>("TControl", "TFmxObject");
+  TClassInfo& c = r.Register<TControl>();
   using C = TControl;
   // Settings of the designer and of touch input, which this framework does
   // not use.
@@ -48,11 +48,11 @@ void RegisterControl(TClassRegistry& r) {
   Event(c, "OnKeyUp", &C::OnKeyUp);
   Event(c, "OnPainting", &C::OnPainting);
 
-  r.Register<TFrame>("TFrame", "TControl");
+  r.Register<TFrame>();
 }
 
 void RegisterForms(TClassRegistry& r) {
-  TClassInfo& f = r.Register<TCustomForm>("TCustomForm", "TFmxObject");
+  TClassInfo& f = r.Register<TCustomForm>();
   using F = TCustomForm;
   // Where the designer placed and sized the window, and which master style
   // it showed: nothing the running program uses.
@@ -64,17 +64,17 @@ void RegisterForms(TClassRegistry& r) {
   Event(f, "OnClose", &F::OnClose);
   Event(f, "OnActivate", &F::OnActivate);
 
-  r.Register<TForm>("TForm", "TCustomForm");
+  r.Register<TForm>();
 }
 
 }  // namespace
 
 void RegisterCoreClasses(TClassRegistry& r) {
-  r.Register<TComponent>("TComponent", "");
-  r.Register<TFmxObject>("TFmxObject", "TComponent");
+  r.Register<TComponent>();
+  r.Register<TFmxObject>();
   RegisterControl(r);
   RegisterForms(r);
-  Event(r.Register<TTimer>("TTimer", "TComponent"), "OnTimer", &TTimer::OnTimer);
+  Event(r.Register<TTimer>(), "OnTimer", &TTimer::OnTimer);
 }
 
 }  // namespace fmx

@@ -89,11 +89,12 @@ class TClassRegistry {
   // installed for forms and frames (see fmx/LayoutReader.h).
   static TClassRegistry& Instance();
 
-  // Registers T under `name`, deriving from the already registered `parent`
-  // (empty for none). Creatable classes get a factory `new T(owner)`.
+  // Registers T under the name it declares (FMX_CLASS,
+  // fmx/ClassDeclaration.h), deriving from the base it declares, which is
+  // registered already. Creatable classes get a factory `new T(owner)`.
   template <class T>
-  TClassInfo& Register(const std::string& name, const std::string& parent) {
-    TClassInfo& info = RegisterAbstract<T>(name, parent);
+  TClassInfo& Register() {
+    TClassInfo& info = RegisterAbstract<T>();
     if constexpr (std::is_constructible_v<T, TComponent*>) {
       info.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
     }
@@ -101,8 +102,9 @@ class TClassRegistry {
   }
   // An abstract class: properties only.
   template <class T>
-  TClassInfo& RegisterAbstract(const std::string& name, const std::string& parent) {
-    TClassInfo& info = Add(name, parent);
+  TClassInfo& RegisterAbstract() {
+    static_assert(CheckedClass<T>());
+    TClassInfo& info = Add(std::string(T::DeclaredName), std::string(DeclaredBaseName<T>()));
     info.IsInstance = &IsA<T>;
     info.Properties = &T::Properties();
     return info;

@@ -38,7 +38,7 @@ TEffectSpec TBlurredEffect::Spec() const {
 
 const TPropertyTable& TBlurredEffect::Properties() {
   using B = TBlurredEffect;
-  static const TPropertyTable table = TPropertyTable::Of<B, TEffect>("TBlurredEffect")
+  static const TPropertyTable table = TPropertyTable::Of<B>()
                                           .Float("Softness", &B::Softness, &B::SetSoftness)
                                           .Float("Opacity", &B::Opacity, &B::SetOpacity);
   return table;

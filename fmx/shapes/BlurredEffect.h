@@ -7,6 +7,7 @@
 namespace fmx {
 
 class TBlurredEffect : public TEffect {
+  FMX_CLASS(TBlurredEffect, TEffect)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

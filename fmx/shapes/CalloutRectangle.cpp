@@ -134,7 +134,7 @@ TValueNames CalloutPositionNames() {
 
 const TPropertyTable& TCalloutRectangle::Properties() {
   static const TPropertyTable table =
-      CalloutProperties(TPropertyTable::Of<TCalloutRectangle, TRectangle>("TCalloutRectangle"));
+      CalloutProperties(TPropertyTable::Of<TCalloutRectangle>());
   return table;
 }
 

@@ -26,6 +26,7 @@ TPropertyTableOf<T> CalloutProperties(TPropertyTableOf<T> table) {
 }
 
 class TCalloutRectangle : public TRectangle {
+  FMX_CLASS(TCalloutRectangle, TRectangle)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

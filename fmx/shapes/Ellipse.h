@@ -6,6 +6,7 @@
 namespace fmx {
 
 class TEllipse : public TShape {
+  FMX_CLASS(TEllipse, TShape)
  public:
   explicit TEllipse(TComponent* owner = nullptr);
 

@@ -12,7 +12,7 @@ float TGlowEffect::Extent() const { return EffectBlurExtent(Softness()); }
 
 const TPropertyTable& TGlowEffect::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TGlowEffect, TBlurredEffect>("TGlowEffect")
+      TPropertyTable::Of<TGlowEffect>()
           .Color("GlowColor", &TGlowEffect::GlowColor, &TGlowEffect::SetGlowColor);
   return table;
 }

@@ -6,6 +6,7 @@
 namespace fmx {
 
 class TGlowEffect : public TBlurredEffect {
+  FMX_CLASS(TGlowEffect, TBlurredEffect)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -115,7 +115,7 @@ void TImage::DescribeAccessible(TAccessibleInfo& info) const {
 const TPropertyTable& TImage::Properties() {
   using W = TImageWrapMode;
   static const TPropertyTable table =
-      TPropertyTable::Of<TImage, TControl>("TImage")
+      TPropertyTable::Of<TImage>()
           .Picture("Bitmap", &TImage::Bitmap, &TImage::SetBitmap)
           .Alias("MultiResBitmap", "Bitmap")
           .Enum("WrapMode",

@@ -16,6 +16,7 @@ namespace fmx {
 enum class TImageWrapMode { Original, Fit, Stretch, Tile, Center, Place };
 
 class TImage : public TControl {
+  FMX_CLASS(TImage, TControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -9,7 +9,7 @@ TInnerGlowEffect::TInnerGlowEffect(TComponent* owner)
 
 const TPropertyTable& TInnerGlowEffect::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TInnerGlowEffect, TBlurredEffect>("TInnerGlowEffect")
+      TPropertyTable::Of<TInnerGlowEffect>()
           .Color("GlowColor", &TInnerGlowEffect::GlowColor, &TInnerGlowEffect::SetGlowColor);
   return table;
 }

@@ -7,6 +7,7 @@
 namespace fmx {
 
 class TInnerGlowEffect : public TBlurredEffect {
+  FMX_CLASS(TInnerGlowEffect, TBlurredEffect)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

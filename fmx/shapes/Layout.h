@@ -6,6 +6,7 @@
 namespace fmx {
 
 class TLayout : public TControl {
+  FMX_CLASS(TLayout, TControl)
  public:
   // A layout lets the pointer through to what lies below it unless a stored
   // layout turns HitTest on.

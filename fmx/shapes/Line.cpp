@@ -40,7 +40,7 @@ void TLine::Paint(TCanvas& canvas) {
 
 const TPropertyTable& TLine::Properties() {
   using L = TLineType;
-  static const TPropertyTable table = TPropertyTable::Of<TLine, TShape>("TLine").Enum(
+  static const TPropertyTable table = TPropertyTable::Of<TLine>().Enum(
       "LineType",
       TValueNames::Of<L>("line type", {{"Diagonal", L::Diagonal},
                                        {"Top", L::Top},

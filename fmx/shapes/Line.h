@@ -10,6 +10,7 @@ namespace fmx {
 enum class TLineType { Diagonal, Top, Left, Bottom, Right };
 
 class TLine : public TShape {
+  FMX_CLASS(TLine, TShape)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

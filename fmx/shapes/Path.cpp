@@ -68,7 +68,7 @@ void TPath::Paint(TCanvas& canvas) {
 const TPropertyTable& TPath::Properties() {
   using W = TPathWrapMode;
   static const TPropertyTable table =
-      TPropertyTable::Of<TPath, TShape>("TPath")
+      TPropertyTable::Of<TPath>()
           .String("Data", &TPath::Data, &TPath::SetData)
           .Enum("WrapMode",
                 TValueNames::Of<W>(

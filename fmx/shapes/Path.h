@@ -14,6 +14,7 @@ namespace fmx {
 enum class TPathWrapMode { Original, Fit, Stretch };
 
 class TPath : public TShape {
+  FMX_CLASS(TPath, TShape)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -32,7 +32,7 @@ void TRectangle::Paint(TCanvas& canvas) {
 const TPropertyTable& TRectangle::Properties() {
   using R = TRectangle;
   static const TPropertyTable table =
-      TPropertyTable::Of<R, TShape>("TRectangle")
+      TPropertyTable::Of<R>()
           .Float("XRadius", &R::XRadius, &R::SetXRadius)
           .Float("YRadius", &R::YRadius, &R::SetYRadius)
           .Set(

@@ -8,6 +8,7 @@
 namespace fmx {
 
 class TRectangle : public TShape {
+  FMX_CLASS(TRectangle, TShape)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

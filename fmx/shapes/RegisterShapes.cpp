@@ -52,26 +52,26 @@ void GradientPoints(TClassInfo& shape, const std::string& brush, Get get) {
 }
 
 void RegisterShapes(TClassRegistry& r) {
-  r.Register<TLayout>("TLayout", "TControl");
+  r.Register<TLayout>();
 
-  TClassInfo& shape = r.RegisterAbstract<TShape>("TShape", "TControl");
+  TClassInfo& shape = r.RegisterAbstract<TShape>();
   GradientPoints(shape, "Fill", [](TShape& s) -> TBrush& { return s.Fill(); });
   GradientPoints(shape, "Stroke", [](TShape& s) -> TBrush& { return s.Stroke(); });
 
   // Corners are always drawn round; other corner kinds are read and drawn so.
-  r.Register<TRectangle>("TRectangle", "TShape").Ignore("CornerType");
-  r.Register<TCalloutRectangle>("TCalloutRectangle", "TRectangle");
-  r.Register<TEllipse>("TEllipse", "TShape");
-  r.Register<TLine>("TLine", "TShape");
-  r.Register<TPath>("TPath", "TShape");
-  r.Register<TText>("TText", "TControl");
-  r.Register<TImage>("TImage", "TControl");
+  r.Register<TRectangle>().Ignore("CornerType");
+  r.Register<TCalloutRectangle>();
+  r.Register<TEllipse>();
+  r.Register<TLine>();
+  r.Register<TPath>();
+  r.Register<TText>();
+  r.Register<TImage>();
 
-  r.RegisterAbstract<TEffect>("TEffect", "TFmxObject");
-  r.RegisterAbstract<TBlurredEffect>("TBlurredEffect", "TEffect");
-  r.Register<TGlowEffect>("TGlowEffect", "TBlurredEffect");
-  r.Register<TInnerGlowEffect>("TInnerGlowEffect", "TBlurredEffect");
-  r.Register<TShadowEffect>("TShadowEffect", "TBlurredEffect");
+  r.RegisterAbstract<TEffect>();
+  r.RegisterAbstract<TBlurredEffect>();
+  r.Register<TGlowEffect>();
+  r.Register<TInnerGlowEffect>();
+  r.Register<TShadowEffect>();
 }
 
 }  // namespace

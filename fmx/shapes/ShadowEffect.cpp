@@ -23,7 +23,7 @@ float TShadowEffect::Extent() const {
 
 const TPropertyTable& TShadowEffect::Properties() {
   using S = TShadowEffect;
-  static const TPropertyTable table = TPropertyTable::Of<S, TBlurredEffect>("TShadowEffect")
+  static const TPropertyTable table = TPropertyTable::Of<S>()
                                           .Color("ShadowColor", &S::ShadowColor, &S::SetShadowColor)
                                           .Float("Distance", &S::Distance, &S::SetDistance)
                                           .Float("Direction", &S::Direction, &S::SetDirection);

@@ -7,6 +7,7 @@
 namespace fmx {
 
 class TShadowEffect : public TBlurredEffect {
+  FMX_CLASS(TShadowEffect, TBlurredEffect)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

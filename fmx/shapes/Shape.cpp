@@ -18,7 +18,7 @@ TRectF TShape::ShapeRect() const {
 
 const TPropertyTable& TShape::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TShape, TControl>("TShape")
+      TPropertyTable::Of<TShape>()
           .Object("Fill", [](TShape& s) -> TBrush& { return s.Fill(); })
           .Object("Stroke", [](TShape& s) -> TStrokeBrush& { return s.Stroke(); });
   return table;

@@ -8,6 +8,7 @@
 namespace fmx {
 
 class TShape : public TControl {
+  FMX_CLASS(TShape, TControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

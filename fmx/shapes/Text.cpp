@@ -58,7 +58,7 @@ void TText::DescribeAccessible(TAccessibleInfo& info) const {
 
 const TPropertyTable& TText::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TText, TControl>("TText")
+      TPropertyTable::Of<TText>()
           .String("Text", &TText::Text, &TText::SetText)
           .Bool("AutoSize", &TText::AutoSize, &TText::SetAutoSize)
           .Object("TextSettings", [](TText& t) -> TTextSettings& { return t.TextSettings(); })

@@ -9,6 +9,7 @@
 namespace fmx {
 
 class TText : public TControl {
+  FMX_CLASS(TText, TControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

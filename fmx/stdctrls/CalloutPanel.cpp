@@ -47,7 +47,7 @@ void TCalloutPanel::UpdateBackground() {
 
 const TPropertyTable& TCalloutPanel::Properties() {
   static const TPropertyTable table =
-      CalloutProperties(TPropertyTable::Of<TCalloutPanel, TPanel>("TCalloutPanel"));
+      CalloutProperties(TPropertyTable::Of<TCalloutPanel>());
   return table;
 }
 

@@ -10,6 +10,7 @@
 namespace fmx {
 
 class TCalloutPanel : public TPanel {
+  FMX_CLASS(TCalloutPanel, TPanel)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -6,6 +6,7 @@
 namespace fmx {
 
 class TCheckBox : public TCheckableControl {
+  FMX_CLASS(TCheckBox, TCheckableControl)
  public:
   explicit TCheckBox(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;

@@ -78,7 +78,7 @@ bool TCheckableControl::DoAccessibleAction(TAccessibleAction action) {
 
 const TPropertyTable& TCheckableControl::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TCheckableControl, TTextControl>("TCheckableControl")
+      TPropertyTable::Of<TCheckableControl>()
           .Bool("IsChecked", &TCheckableControl::IsChecked, &TCheckableControl::SetIsChecked);
   return table;
 }

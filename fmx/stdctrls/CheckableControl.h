@@ -14,6 +14,7 @@
 namespace fmx {
 
 class TCheckableControl : public TTextControl {
+  FMX_CLASS(TCheckableControl, TTextControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

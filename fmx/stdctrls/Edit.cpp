@@ -560,7 +560,7 @@ bool TEdit::SetAccessibleSelection(int start, int end) {
 
 const TPropertyTable& TEdit::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TEdit, TTextControl>("TEdit")
+      TPropertyTable::Of<TEdit>()
           .String("TextPrompt", &TEdit::TextPrompt, &TEdit::SetTextPrompt)
           .Bool("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly)
           .Integer("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength);

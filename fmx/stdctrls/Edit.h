@@ -24,6 +24,7 @@
 namespace fmx {
 
 class TEdit : public TTextControl {
+  FMX_CLASS(TEdit, TTextControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

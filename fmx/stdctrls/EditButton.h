@@ -10,6 +10,7 @@
 namespace fmx {
 
 class TEditButton : public TStyledControl {
+  FMX_CLASS(TEditButton, TStyledControl)
  public:
   explicit TEditButton(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;

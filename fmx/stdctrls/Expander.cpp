@@ -173,7 +173,7 @@ bool TExpander::DoAccessibleAction(TAccessibleAction action) {
 const TPropertyTable& TExpander::Properties() {
   using E = TExpander;
   static const TPropertyTable table =
-      TPropertyTable::Of<E, TTextControl>("TExpander")
+      TPropertyTable::Of<E>()
           .Bool("IsExpanded", &E::IsExpanded, &E::SetIsExpanded)
           .Bool("ShowCheck", &E::ShowCheck, &E::SetShowCheck)
           .Bool("IsChecked", &E::IsChecked, &E::SetIsChecked)

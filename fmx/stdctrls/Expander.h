@@ -20,6 +20,7 @@
 namespace fmx {
 
 class TExpander : public TTextControl {
+  FMX_CLASS(TExpander, TTextControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -316,7 +316,7 @@ const TPropertyTable& TListBox::Properties() {
   using L = TListBox;
   using S = TListBoxDefaultItemStyles;
   static const TPropertyTable table =
-      TPropertyTable::Of<L, TStyledControl>("TListBox")
+      TPropertyTable::Of<L>()
           .Float("ItemHeight", &L::ItemHeight, &L::SetItemHeight)
           .Integer("ItemIndex", &L::ItemIndex, &L::SetItemIndex)
           .Bool("DisableFocusEffect", &L::DisableFocusEffect, &L::SetDisableFocusEffect)

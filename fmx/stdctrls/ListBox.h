@@ -26,6 +26,7 @@ struct TListBoxDefaultItemStyles {
 };
 
 class TListBox : public TStyledControl {
+  FMX_CLASS(TListBox, TStyledControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

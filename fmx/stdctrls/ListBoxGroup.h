@@ -11,6 +11,7 @@
 namespace fmx {
 
 class TListBoxGroupHeader : public TListBoxItem {
+  FMX_CLASS(TListBoxGroupHeader, TListBoxItem)
  public:
   explicit TListBoxGroupHeader(TComponent* owner = nullptr) : TListBoxItem(owner) {}
   bool Selectable() const override { return false; }
@@ -18,6 +19,7 @@ class TListBoxGroupHeader : public TListBoxItem {
 };
 
 class TListBoxGroupFooter : public TListBoxItem {
+  FMX_CLASS(TListBoxGroupFooter, TListBoxItem)
  public:
   explicit TListBoxGroupFooter(TComponent* owner = nullptr) : TListBoxItem(owner) {}
   bool Selectable() const override { return false; }

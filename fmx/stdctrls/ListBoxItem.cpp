@@ -102,7 +102,7 @@ void TListBoxItem::DescribeAccessible(TAccessibleInfo& info) const {
 
 const TPropertyTable& TListBoxItem::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TListBoxItem, TTextControl>("TListBoxItem")
+      TPropertyTable::Of<TListBoxItem>()
           .Bool("IsSelected", &TListBoxItem::IsSelected, &TListBoxItem::SetIsSelected);
   return table;
 }

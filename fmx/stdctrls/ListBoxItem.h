@@ -16,6 +16,7 @@ namespace fmx {
 class TListBox;
 
 class TListBoxItem : public TTextControl {
+  FMX_CLASS(TListBoxItem, TTextControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

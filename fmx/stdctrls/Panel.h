@@ -6,6 +6,7 @@
 namespace fmx {
 
 class TPanel : public TStyledControl {
+  FMX_CLASS(TPanel, TStyledControl)
  public:
   explicit TPanel(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;

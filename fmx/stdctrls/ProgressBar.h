@@ -10,6 +10,7 @@
 namespace fmx {
 
 class TProgressBar : public TRangeControl {
+  FMX_CLASS(TProgressBar, TRangeControl)
  public:
   explicit TProgressBar(TComponent* owner = nullptr);
   void DescribeAccessible(TAccessibleInfo& info) const override;

@@ -46,7 +46,7 @@ void TRadioButton::DescribeAccessible(TAccessibleInfo& info) const {
 
 const TPropertyTable& TRadioButton::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TRadioButton, TCheckableControl>("TRadioButton")
+      TPropertyTable::Of<TRadioButton>()
           .String("GroupName", &TRadioButton::GroupName, &TRadioButton::SetGroupName);
   return table;
 }

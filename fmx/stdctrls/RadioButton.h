@@ -12,6 +12,7 @@
 namespace fmx {
 
 class TRadioButton : public TCheckableControl {
+  FMX_CLASS(TRadioButton, TCheckableControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -72,7 +72,7 @@ const TPropertyTable& TRangeControl::Properties() {
   using R = TRangeControl;
   using O = TOrientation;
   static const TPropertyTable table =
-      TPropertyTable::Of<R, TStyledControl>("TRangeControl")
+      TPropertyTable::Of<R>()
           .Float("Min", &R::Min, &R::SetMin)
           .Float("Max", &R::Max, &R::SetMax)
           .Float("Value", &R::Value, &R::SetValue)

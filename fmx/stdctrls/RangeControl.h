@@ -12,6 +12,7 @@
 namespace fmx {
 
 class TRangeControl : public TStyledControl {
+  FMX_CLASS(TRangeControl, TStyledControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -43,38 +43,38 @@ float FloatOrText(const TValue& v) {
 }
 
 void RegisterControls(TClassRegistry& r) {
-  r.RegisterAbstract<TCheckableControl>("TCheckableControl", "TTextControl");
-  r.Register<TCheckBox>("TCheckBox", "TCheckableControl");
-  r.Register<TRadioButton>("TRadioButton", "TCheckableControl");
-  r.Register<TSwitch>("TSwitch", "TStyledControl");
+  r.RegisterAbstract<TCheckableControl>();
+  r.Register<TCheckBox>();
+  r.Register<TRadioButton>();
+  r.Register<TSwitch>();
 
-  r.RegisterAbstract<TRangeControl>("TRangeControl", "TStyledControl");
-  r.Register<TTrackBar>("TTrackBar", "TRangeControl");
-  r.Register<TProgressBar>("TProgressBar", "TRangeControl");
-  r.Register<TScrollBar>("TScrollBar", "TRangeControl");
+  r.RegisterAbstract<TRangeControl>();
+  r.Register<TTrackBar>();
+  r.Register<TProgressBar>();
+  r.Register<TScrollBar>();
 
-  r.Register<TPanel>("TPanel", "TStyledControl");
-  r.Register<TCalloutPanel>("TCalloutPanel", "TPanel");
-  r.Register<TExpander>("TExpander", "TTextControl")
+  r.Register<TPanel>();
+  r.Register<TCalloutPanel>();
+  r.Register<TExpander>()
       .Prop<TExpander>("ContentSize", std::function<void(TExpander&, const TValue&)>(
                                           [](TExpander& e, const TValue& v) {
                                             e.SetContentSize(FloatOrText(v));
                                           }));
-  r.Register<TSelection>("TSelection", "TControl");
+  r.Register<TSelection>();
 
   // The viewport follows from the size and the look.
-  r.Register<TListBox>("TListBox", "TStyledControl")
+  r.Register<TListBox>()
       .Ignore("Viewport.Width")
       .Ignore("Viewport.Height");
-  r.Register<TListBoxItem>("TListBoxItem", "TTextControl");
-  r.Register<TListBoxGroupHeader>("TListBoxGroupHeader", "TListBoxItem");
-  r.Register<TListBoxGroupFooter>("TListBoxGroupFooter", "TListBoxItem");
+  r.Register<TListBoxItem>();
+  r.Register<TListBoxGroupHeader>();
+  r.Register<TListBoxGroupFooter>();
 
-  r.Register<TEdit>("TEdit", "TTextControl");
-  r.Register<TEditButton>("TEditButton", "TStyledControl");
-  r.Register<TSearchEditButton>("TSearchEditButton", "TEditButton");
+  r.Register<TEdit>();
+  r.Register<TEditButton>();
+  r.Register<TSearchEditButton>();
 
-  r.Register<TOpenDialog>("TOpenDialog", "TComponent");
+  r.Register<TOpenDialog>();
 }
 
 }  // namespace

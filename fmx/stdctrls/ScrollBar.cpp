@@ -238,7 +238,7 @@ void TScrollBar::DescribeAccessible(TAccessibleInfo& info) const {
 const TPropertyTable& TScrollBar::Properties() {
   using S = TScrollBar;
   static const TPropertyTable table =
-      TPropertyTable::Of<S, TRangeControl>("TScrollBar")
+      TPropertyTable::Of<S>()
           .Float("ViewportSize", &S::ViewportSize, &S::SetViewportSize)
           .Float("SmallChange", &S::SmallChange, &S::SetSmallChange);
   return table;

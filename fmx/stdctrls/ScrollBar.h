@@ -22,6 +22,7 @@
 namespace fmx {
 
 class TScrollBar : public TRangeControl {
+  FMX_CLASS(TScrollBar, TRangeControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

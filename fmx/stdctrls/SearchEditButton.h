@@ -6,6 +6,7 @@
 namespace fmx {
 
 class TSearchEditButton : public TEditButton {
+  FMX_CLASS(TSearchEditButton, TEditButton)
  public:
   explicit TSearchEditButton(TComponent* owner = nullptr) : TEditButton(owner) {}
 };

@@ -249,7 +249,7 @@ void TSelection::DescribeAccessible(TAccessibleInfo& info) const {
 const TPropertyTable& TSelection::Properties() {
   using S = TSelection;
   static const TPropertyTable table =
-      TPropertyTable::Of<S, TControl>("TSelection")
+      TPropertyTable::Of<S>()
           .Color("Color", &S::Color, &S::SetColor)
           .Float("GripSize", &S::GripSize, &S::SetGripSize)
           .Float("MinSize", &S::MinSize, &S::SetMinSize)

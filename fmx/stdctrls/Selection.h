@@ -14,6 +14,7 @@
 namespace fmx {
 
 class TSelection : public TControl {
+  FMX_CLASS(TSelection, TControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -204,7 +204,7 @@ bool TSwitch::DoAccessibleAction(TAccessibleAction action) {
 }
 
 const TPropertyTable& TSwitch::Properties() {
-  static const TPropertyTable table = TPropertyTable::Of<TSwitch, TStyledControl>("TSwitch").Bool(
+  static const TPropertyTable table = TPropertyTable::Of<TSwitch>().Bool(
       "IsChecked", &TSwitch::IsChecked, &TSwitch::SetIsChecked);
   return table;
 }

@@ -20,6 +20,7 @@
 namespace fmx {
 
 class TSwitch : public TStyledControl {
+  FMX_CLASS(TSwitch, TStyledControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -211,7 +211,7 @@ void TTrackBar::DescribeAccessible(TAccessibleInfo& info) const {
 const TPropertyTable& TTrackBar::Properties() {
   using T = TTrackBar;
   static const TPropertyTable table =
-      TPropertyTable::Of<T, TRangeControl>("TTrackBar")
+      TPropertyTable::Of<T>()
           .Float("Frequency", &T::Frequency, &T::SetFrequency)
           .Bool("Tracking", &T::Tracking, &T::SetTracking)
           .Bool("CanParentFocus", &T::CanParentFocus, &T::SetCanParentFocus);

@@ -16,6 +16,7 @@
 namespace fmx {
 
 class TTrackBar : public TRangeControl {
+  FMX_CLASS(TTrackBar, TRangeControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -319,7 +319,7 @@ const TPropertyTable& TAnimation::Properties() {
   using I = TInterpolationType;
   using K = TAnimationType;
   static const TPropertyTable table =
-      TPropertyTable::Of<A, TFmxObject>("TAnimation")
+      TPropertyTable::Of<A>()
           .Float("Duration", &A::Duration, &A::SetDuration)
           .Float("Delay", &A::Delay, &A::SetDelay)
           .Bool("AutoReverse", &A::AutoReverse, &A::SetAutoReverse)
@@ -347,7 +347,7 @@ const TPropertyTable& TAnimation::Properties() {
 const TPropertyTable& TFloatAnimation::Properties() {
   using A = TFloatAnimation;
   static const TPropertyTable table =
-      TPropertyTable::Of<A, TAnimation>("TFloatAnimation")
+      TPropertyTable::Of<A>()
           .Float("StartValue", &A::StartValue, &A::SetStartValue)
           .Float("StopValue", &A::StopValue, &A::SetStopValue)
           .Bool("StartFromCurrent", &A::StartFromCurrent, &A::SetStartFromCurrent);
@@ -357,7 +357,7 @@ const TPropertyTable& TFloatAnimation::Properties() {
 const TPropertyTable& TColorAnimation::Properties() {
   using A = TColorAnimation;
   static const TPropertyTable table =
-      TPropertyTable::Of<A, TAnimation>("TColorAnimation")
+      TPropertyTable::Of<A>()
           .Color("StartValue", &A::StartValue, &A::SetStartValue)
           .Color("StopValue", &A::StopValue, &A::SetStopValue)
           .Bool("StartFromCurrent", &A::StartFromCurrent, &A::SetStartFromCurrent);

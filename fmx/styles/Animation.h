@@ -23,6 +23,7 @@ enum class TInterpolationType { Linear, Quadratic, Cubic, Sinusoidal, Exponentia
 enum class TAnimationType { In, Out, InOut };
 
 class TAnimation : public TFmxObject {
+  FMX_CLASS(TAnimation, TFmxObject)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
@@ -111,6 +112,7 @@ class TAnimation : public TFmxObject {
 };
 
 class TFloatAnimation : public TAnimation {
+  FMX_CLASS(TFloatAnimation, TAnimation)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
@@ -134,6 +136,7 @@ class TFloatAnimation : public TAnimation {
 };
 
 class TColorAnimation : public TAnimation {
+  FMX_CLASS(TColorAnimation, TAnimation)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

@@ -101,7 +101,7 @@ void SetStateColor(TButton& b, TAlphaColor c) {
 const TPropertyTable& TButton::Properties() {
   using S = TFontColorForState;
   static const TPropertyTable table =
-      TPropertyTable::Of<TButton, TTextControl>("TButton")
+      TPropertyTable::Of<TButton>()
           .Color("TextSettings.FontColorForState.Normal", StateColor<&S::Normal>,
                  SetStateColor<&S::Normal>)
           .Color("TextSettings.FontColorForState.Hot", StateColor<&S::Hot>, SetStateColor<&S::Hot>)

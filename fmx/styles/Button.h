@@ -19,6 +19,7 @@ struct TFontColorForState {
 };
 
 class TButton : public TTextControl {
+  FMX_CLASS(TButton, TTextControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

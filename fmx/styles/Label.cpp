@@ -54,7 +54,7 @@ void TLabel::DescribeAccessible(TAccessibleInfo& info) const {
 
 const TPropertyTable& TLabel::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TLabel, TTextControl>("TLabel")
+      TPropertyTable::Of<TLabel>()
           .Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
           .Bool(
               "WordWrap", [](const TLabel& l) { return l.TextSettings().WordWrap(); },

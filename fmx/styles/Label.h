@@ -6,6 +6,7 @@
 namespace fmx {
 
 class TLabel : public TTextControl {
+  FMX_CLASS(TLabel, TTextControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

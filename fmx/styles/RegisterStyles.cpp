@@ -22,21 +22,21 @@ namespace fmx {
 namespace {
 
 void RegisterStyles(TClassRegistry& r) {
-  r.Register<TStyleBook>("TStyleBook", "TComponent").Ignore("UseStyleManager");
+  r.Register<TStyleBook>().Ignore("UseStyleManager");
 
-  r.RegisterAbstract<TAnimation>("TAnimation", "TFmxObject");
-  r.Register<TFloatAnimation>("TFloatAnimation", "TAnimation");
-  r.Register<TColorAnimation>("TColorAnimation", "TAnimation");
+  r.RegisterAbstract<TAnimation>();
+  r.Register<TFloatAnimation>();
+  r.Register<TColorAnimation>();
 
-  r.RegisterAbstract<TStyledControl>("TStyledControl", "TControl");
-  r.RegisterAbstract<TTextControl>("TTextControl", "TStyledControl");
-  r.Register<TLabel>("TLabel", "TTextControl");
-  r.Register<TButton>("TButton", "TTextControl").Ignore("ModalResult");
+  r.RegisterAbstract<TStyledControl>();
+  r.RegisterAbstract<TTextControl>();
+  r.Register<TLabel>();
+  r.Register<TButton>().Ignore("ModalResult");
 
   // A form's style book is a component of its own layout, bound once the
   // whole layout has been read.
   using F = TCustomForm;
-  r.Register<F>("TCustomForm", "TFmxObject")
+  r.Register<F>()
       .Prop<F>("StyleBook", std::function<void(F&, const TValue&, TReaderContext&)>(
                                 [](F& o, const TValue& v, TReaderContext& ctx) {
                                   TWeak<F> form(&o);

@@ -37,7 +37,7 @@ const TStyleEntry* TStyleBook::Find(std::string_view name) const {
 
 const TPropertyTable& TStyleBook::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TStyleBook, TComponent>("TStyleBook")
+      TPropertyTable::Of<TStyleBook>()
           .String("Resource", &TStyleBook::Resource, &TStyleBook::SetResource);
   return table;
 }

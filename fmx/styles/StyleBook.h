@@ -15,6 +15,7 @@
 namespace fmx {
 
 class TStyleBook : public TComponent {
+  FMX_CLASS(TStyleBook, TComponent)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

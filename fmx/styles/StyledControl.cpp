@@ -263,7 +263,7 @@ void TTextControl::DescribeAccessible(TAccessibleInfo& info) const {
 
 const TPropertyTable& TStyledControl::Properties() {
   static const TPropertyTable table =
-      TPropertyTable::Of<TStyledControl, TControl>("TStyledControl")
+      TPropertyTable::Of<TStyledControl>()
           .String("StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup);
   return table;
 }
@@ -272,7 +272,7 @@ const TPropertyTable& TTextControl::Properties() {
   using T = TTextControl;
   using S = TStyledSettings;
   static const TPropertyTable table =
-      TPropertyTable::Of<T, TStyledControl>("TTextControl")
+      TPropertyTable::Of<T>()
           .String("Text", &T::Text, &T::SetText)
           .Object("TextSettings", [](T& t) -> TTextSettings& { return t.TextSettings(); })
           .Set(

@@ -28,6 +28,7 @@ const TStyleEntry* FindStyleEntry(const TCustomForm* form, const std::string& na
                                   std::shared_ptr<const TStyleContainer>& holder);
 
 class TStyledControl : public TControl {
+  FMX_CLASS(TStyledControl, TControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
@@ -83,6 +84,7 @@ class TStyledControl : public TControl {
 // style supplies (StyledSettings). The look's "text" part shows the text
 // with the resulting settings.
 class TTextControl : public TStyledControl {
+  FMX_CLASS(TTextControl, TStyledControl)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();

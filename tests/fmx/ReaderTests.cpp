@@ -23,6 +23,7 @@ namespace {
 
 // A component with a reference to a control, resolved after the read.
 class TReaderLink : public TComponent {
+  FMX_CLASS(TReaderLink, TComponent)
  public:
   using TComponent::TComponent;
   TControl* Target = nullptr;
@@ -34,6 +35,7 @@ std::vector<std::string>& LoadedLog() {
   return log;
 }
 class TReaderRecorder : public TControl {
+  FMX_CLASS(TReaderRecorder, TControl)
  public:
   using TControl::TControl;
 
@@ -46,6 +48,7 @@ class TReaderRecorder : public TControl {
 
 // A control whose constructor fails with an error of its own.
 class TReaderFailing : public TControl {
+  FMX_CLASS(TReaderFailing, TControl)
  public:
   explicit TReaderFailing(TComponent* owner) : TControl(owner) {
     throw std::runtime_error("out of handles");
@@ -96,6 +99,7 @@ end
 )";
 
 class TReaderFrame : public TFrame {
+  FMX_CLASS(TReaderFrame, TFrame)
  public:
   TControl* inner = nullptr;
   float widthInConstructor = 0;
@@ -125,15 +129,15 @@ class THostForm : public TForm {
 void RegisterTestClasses() {
   static bool done = [] {
     auto& r = TClassRegistry::Instance();
-    r.Register<TReaderLink>("TReaderLink", "TComponent")
+    r.Register<TReaderLink>()
         .Prop<TReaderLink>("Target",
                            std::function<void(TReaderLink&, const TValue&, TReaderContext&)>(
                                [](TReaderLink& l, const TValue& v, TReaderContext& ctx) {
                                  ctx.Reference<TControl>(v, [&l](TControl* c) { l.Target = c; });
                                }));
-    r.Register<TReaderRecorder>("TReaderRecorder", "TControl");
-    r.Register<TReaderFrame>("TReaderFrame", "TFrame");
-    r.Register<TReaderFailing>("TReaderFailing", "TControl");
+    r.Register<TReaderRecorder>();
+    r.Register<TReaderFrame>();
+    r.Register<TReaderFailing>();
     return true;
   }();
   (void)done;
@@ -624,20 +628,23 @@ TEST(LayoutReader, AnErrorLeavesNothingBehind) {
   }
 }
 
+// A frame whose own layout is broken.
+class TReaderBrokenFrame : public TFrame {
+  FMX_CLASS(TReaderBrokenFrame, TFrame)
+ public:
+  explicit TReaderBrokenFrame(TComponent* owner) : TFrame(owner) {
+    ReadComponent(*this,
+                  ParseLayout("object f: TFrame\n  object c: TControl\n  end\n  Nope = 1\nend\n",
+                              "broken.fmx"),
+                  "broken.fmx");
+  }
+};
+
 TEST(LayoutReader, ErrorsInAFramesOwnLayoutNameThatLayout) {
   RegisterTestClasses();
   // The frame's own layout is fine; a broken one inside a frame constructor
   // reports its own resource and takes the frame away.
-  class TReaderBrokenFrame : public TFrame {
-   public:
-    explicit TReaderBrokenFrame(TComponent* owner) : TFrame(owner) {
-      ReadComponent(*this,
-                    ParseLayout("object f: TFrame\n  object c: TControl\n  end\n  Nope = 1\nend\n",
-                                "broken.fmx"),
-                    "broken.fmx");
-    }
-  };
-  TClassRegistry::Instance().Register<TReaderBrokenFrame>("TReaderBrokenFrame", "TFrame");
+  TClassRegistry::Instance().Register<TReaderBrokenFrame>();
   TTestForm form;
   ExpectReadError(
       [&] { form.Read("object h: TTestForm\n  inline f: TReaderBrokenFrame\n  end\nend\n"); },
