@@ -58,8 +58,16 @@ class DialogChecks:
             return others[0]
         return wait_until(box, "the program's message box")
 
-    def type_path(self, path):
-        time.sleep(0.4)  # the dialog's field takes the keyboard once it is shown
+    def type_path(self, app, path):
+        # The keys go where the keyboard is: first the window manager must
+        # have given it to the dialog, away from the program's window.
+        def dialog_has_keys():
+            out = run(["xdotool", "getwindowfocus"], self.server.env, check=False).strip()
+            focused = int(out) if out.isdigit() else 0
+            if focused > 1 and focused != app.window:
+                return True
+            raise AssertionError(f"the keyboard is on window {out or 'none'} (the program's is {app.window})")
+        wait_until(dialog_has_keys, "the dialog to take the keyboard")
         self.server.type(path)
         self.server.key("Return")
 
@@ -93,7 +101,7 @@ class FallbackDialog(DialogChecks, WindowScenario):
         with open(f"/proc/{helper}/maps") as f:
             self.assertIn(WIDGETS, f.read(), "the helper process runs Qt's widgets")
         self.assert_no_widgets(app, "while the dialog is open")
-        self.type_path(os.path.join(ROOT, "resources/styles/warm.style"))
+        self.type_path(app, os.path.join(ROOT, "resources/styles/warm.style"))
         self.wait_background(app, WARM_BACKGROUND, "the warm style's background")
         wait_until(lambda: not self.helper_pids(app), "the helper process to end")
         self.assert_no_widgets(app, "after the dialog")
@@ -101,7 +109,7 @@ class FallbackDialog(DialogChecks, WindowScenario):
     def test_the_window_repaints_while_the_dialog_is_open_and_cancelling_keeps_the_style(self):
         app = self.start_app()
         self.open_dialog(app)
-        self.type_path(os.path.join(ROOT, "resources/styles/warm.style"))
+        self.type_path(app, os.path.join(ROOT, "resources/styles/warm.style"))
         self.wait_background(app, WARM_BACKGROUND, "the warm style's background")
         dialog = self.open_dialog(app)
         # The dialog lies over the window's middle; moved away, it uncovers
@@ -133,11 +141,11 @@ class FallbackDialog(DialogChecks, WindowScenario):
     def test_a_broken_file_shows_the_programs_message_box_closed_by_the_keyboard(self):
         app = self.start_app()
         self.open_dialog(app)
-        self.type_path(os.path.join(ROOT, "resources/styles/warm.style"))
+        self.type_path(app, os.path.join(ROOT, "resources/styles/warm.style"))
         self.wait_background(app, WARM_BACKGROUND, "the warm style's background")
         for close_key in ("space", "Return"):
             self.open_dialog(app)
-            self.type_path(self.broken_style())
+            self.type_path(app, self.broken_style())
             box = self.wait_message_box(app)
             self.assertEqual(self.server.window_name(box), "Velmora", "the message box's title")
             # Drawn by the program in its current style: the warm background.
