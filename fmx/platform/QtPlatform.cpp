@@ -1,4 +1,5 @@
-// Starting Qt, the event loop, embedded resources and files the user names.
+// Starting Qt, the event loop and embedded resources; and the Qt platform a
+// program installs, which puts the parts of this folder behind IPlatform.
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
