@@ -3,6 +3,7 @@
 // restyles that keep nothing of the looks they replace.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,23 +142,21 @@ TEST_F(HostileStyle, ControlsInsideALookTakeTheirOwnLooks) {
 TEST_F(HostileStyle, RestylesKeepNothingOfTheLooksTheyReplace) {
   const auto bytes = platform::ReadResource("styles/warm.style");
   const std::string file = WriteFile("velmora-warm.style", std::string(bytes.begin(), bytes.end()));
-  TStyleManager::SetStyleFromFile(file);
-  (void)form->MakeScreenshot();
-  const THeld loaded = Held(*form);
-  for (int i = 0; i < 20; ++i) {
-    TStyleManager::SetStyleFromFile(file);
+  // Applied once, then 20 more times: the window holds what it held after the first.
+  auto heldAfterRepeating = [&](const std::function<void()>& restyle) {
+    restyle();
     (void)form->MakeScreenshot();
-  }
-  EXPECT_EQ(Held(*form), loaded);
-
-  TStyleManager::SetStyle(nullptr);
-  (void)form->MakeScreenshot();
-  const THeld plain = Held(*form);
-  for (int i = 0; i < 20; ++i) {
-    TStyleManager::SetStyle(nullptr);
-    (void)form->MakeScreenshot();
-  }
-  EXPECT_EQ(Held(*form), plain);
+    const THeld first = Held(*form);
+    for (int i = 0; i < 20; ++i) {
+      restyle();
+      (void)form->MakeScreenshot();
+    }
+    return std::make_pair(first, Held(*form));
+  };
+  const auto [loaded, reloaded] = heldAfterRepeating([&] { TStyleManager::SetStyleFromFile(file); });
+  EXPECT_EQ(reloaded, loaded);
+  const auto [plain, replain] = heldAfterRepeating([] { TStyleManager::SetStyle(nullptr); });
+  EXPECT_EQ(replain, plain);
 }
 
 // Whatever the file's name holds, the error is one line and shows it.
