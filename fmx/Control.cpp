@@ -484,11 +484,14 @@ void TControl::SetIsPressed(bool v) {
   NotifyAccessible(*this, TAccessibleEvent::PressedChanged);
 }
 
+// A focus change repaints nothing by itself: a look that shows the focus
+// repaints through its triggers, and a control whose own painting reads
+// IsFocused repaints in DoEnter / DoExit. Menus move the focus with every item
+// the pointer enters; a blanket repaint would redraw their panels each time.
 void TControl::SetIsFocused(bool v) {
   if (v == isFocused_) return;
   isFocused_ = v;
   ApplyTriggers("IsFocused");
-  Repaint();
   if (v) NotifyAccessible(*this, TAccessibleEvent::Focus);
 }
 

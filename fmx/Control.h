@@ -194,6 +194,8 @@ class TControl : public TFmxObject {
   // key: nothing after this control sees it.
   virtual void DoPreviewKeyDown(int& key, char32_t& keyChar, TShiftState shift);
   virtual void DoPreviewKeyUp(int& key, char32_t& keyChar, TShiftState shift);
+  // The focus came / went (IsFocused already tells). A control whose Paint
+  // shows the focus repaints here: the form repaints nothing for it.
   virtual void DoEnter();
   virtual void DoExit();
   // Called by the form when the capture is taken away from this control.

@@ -833,6 +833,35 @@ TEST_F(StyleTest, ButtonLookFollowsHoverPressAndFocus) {
   EXPECT_FALSE(lookGlow()->Enabled());
 }
 
+// A focus change repaints where a look shows it (the button's glow, by its
+// trigger) and nowhere else: controls with no focus look stay as painted.
+TEST_F(StyleTest, AFocusChangeRepaintsOnlyWhereALookShowsIt) {
+  Form().SetStyleBook(
+      Book(TStyleContainer::Read(ReadText(kSourceRoot / "resources/styles/dark.style"), "dark")));
+  auto focusable = [&](float y) {
+    TRectangle* r = Add<TRectangle>(200, y);
+    r->SetCanFocus(true);
+    return r;
+  };
+  TRectangle* first = focusable(10);
+  TRectangle* second = focusable(80);
+  TButton* button = Add<TButton>(20, 20);
+  Form().EnsureStyled();
+  first->SetFocus();
+  Form().TakeInvalidatedArea();
+  const long long before = Form().InvalidateCount();
+
+  second->SetFocus();
+  EXPECT_EQ(Form().InvalidateCount(), before);
+
+  button->SetFocus();
+  const TRectF asked = Form().TakeInvalidatedArea();
+  const TRectF shown = button->AbsoluteRect();
+  EXPECT_TRUE(asked.Left <= shown.Left && asked.Top <= shown.Top && asked.Right >= shown.Right &&
+              asked.Bottom >= shown.Bottom);
+  EXPECT_LT(asked.Right, second->AbsoluteRect().Left);  // not the rectangle that lost it
+}
+
 // ====================================================================== label and button
 
 TEST_F(StyleTest, ButtonTextColourFollowsItsState) {
