@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -9,6 +10,7 @@
 
 #include "fmx/EffectBounds.h"
 #include "fmx/platform/QtBitmap.h"
+#include "fmx/platform/QtBlur.h"
 #include "fmx/platform/QtText.h"
 
 namespace fmx::platform {
@@ -232,46 +234,6 @@ QPainterPath ToQt(const TPathData& data) {
   return path;
 }
 
-// ---------------------------------------------------------------- blur
-
-// One box pass along a line of `n` samples `step` bytes apart; samples
-// beyond the ends count as `edge`.
-void BoxLine(std::uint8_t* data, int n, int step, int half, int edge, std::vector<int>& line) {
-  line.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i)
-    line[static_cast<std::size_t>(i)] = data[static_cast<std::ptrdiff_t>(i) * step];
-  auto sample = [&](int i) { return i < 0 || i >= n ? edge : line[static_cast<std::size_t>(i)]; };
-  const int window = 2 * half + 1;
-  int sum = 0;
-  for (int i = -half; i <= half; ++i) sum += sample(i);
-  for (int i = 0; i < n; ++i) {
-    data[static_cast<std::ptrdiff_t>(i) * step] =
-        static_cast<std::uint8_t>((sum + window / 2) / window);
-    sum += sample(i + half + 1) - sample(i - half);
-  }
-}
-
-// Three box passes each way come close to a Gaussian blur whose reach is
-// about `radius` pixels.
-void Blur(QImage& image, int channels, qreal radius, int edge) {
-  if (radius < 0.5 || image.isNull()) return;
-  const qreal sigma = radius / 3;
-  const int half =
-      std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
-  const int w = image.width(), h = image.height();
-  const int stride = static_cast<int>(image.bytesPerLine());
-  std::uint8_t* bits = image.bits();
-  std::vector<int> line;
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < h; ++y)
-      for (int c = 0; c < channels; ++c)
-        BoxLine(bits + static_cast<std::ptrdiff_t>(y) * stride + c, w, channels, half, edge, line);
-    for (int x = 0; x < w; ++x)
-      for (int c = 0; c < channels; ++c)
-        BoxLine(bits + static_cast<std::ptrdiff_t>(x) * channels + c, h, stride, half, edge, line);
-  }
-}
-
 // The layer's alpha as an 8-bit mask, optionally inverted.
 QImage AlphaMask(const QImage& layer, bool inverted) {
   QImage mask(layer.size(), QImage::Format_Alpha8);
@@ -292,16 +254,27 @@ QImage Tint(const QImage& mask, TAlphaColor color, float opacity, qreal gain,
             const QImage* within) {
   QImage out(mask.size(), kBitmapFormat);
   const qreal base = AlphaOf(color) / 255.0 * std::clamp(opacity, 0.0f, 1.0f) * gain;
+  // A mask has 256 values and the colour 256 alphas: both by table, not
+  // worked out again for every pixel.
+  std::array<qreal, 256> strength;
+  std::array<QRgb, 256> tinted;
+  for (int i = 0; i < 256; ++i) {
+    strength[i] = i * base;
+    tinted[i] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), i));
+  }
+  auto alphaOf = [](qreal a) { return std::clamp(static_cast<int>(std::lround(a)), 0, 255); };
+  std::array<QRgb, 256> byMask;
+  for (int i = 0; i < 256; ++i) byMask[i] = tinted[alphaOf(strength[i])];
   for (int y = 0; y < mask.height(); ++y) {
     const std::uint8_t* m = mask.constScanLine(y);
-    auto inside = within ? reinterpret_cast<const QRgb*>(within->constScanLine(y)) : nullptr;
     auto dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < mask.width(); ++x) {
-      qreal a = m[x] * base;
-      if (inside) a = a * qAlpha(inside[x]) / 255.0;
-      int alpha = std::clamp(static_cast<int>(std::lround(a)), 0, 255);
-      dst[x] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), alpha));
+    if (!within) {
+      for (int x = 0; x < mask.width(); ++x) dst[x] = byMask[m[x]];
+      continue;
     }
+    auto inside = reinterpret_cast<const QRgb*>(within->constScanLine(y));
+    for (int x = 0; x < mask.width(); ++x)
+      dst[x] = tinted[alphaOf(strength[m[x]] * qAlpha(inside[x]) / 255.0)];
   }
   return out;
 }
@@ -582,8 +555,7 @@ void TQtCanvas::PopEffect() {
   const QPointF at = layer->deviceRect.topLeft();
   switch (spec.kind) {
     case TEffectSpec::Kind::Glow: {
-      QImage mask = AlphaMask(content, false);
-      Blur(mask, 1, layer->radius, 0);
+      const QImage mask = BlurredMask(AlphaMask(content, false), layer->radius, 0);
       // A blurred edge is half as dense as the shape; doubling it makes
       // the glow reach its full colour at the edge.
       painter_->drawImage(at, Tint(mask, spec.color, spec.opacity, 2, nullptr));
@@ -591,15 +563,13 @@ void TQtCanvas::PopEffect() {
       break;
     }
     case TEffectSpec::Kind::InnerGlow: {
-      QImage mask = AlphaMask(content, true);
-      Blur(mask, 1, layer->radius, 255);
+      const QImage mask = BlurredMask(AlphaMask(content, true), layer->radius, 255);
       painter_->drawImage(at, content);
       painter_->drawImage(at, Tint(mask, spec.color, spec.opacity, 2, &content));
       break;
     }
     case TEffectSpec::Kind::Shadow: {
-      QImage mask = AlphaMask(content, false);
-      Blur(mask, 1, layer->radius, 0);
+      const QImage mask = BlurredMask(AlphaMask(content, false), layer->radius, 0);
       const qreal angle = spec.direction * std::numbers::pi / 180;
       const QPointF offset(std::cos(angle) * spec.distance * layer->scale,
                            std::sin(angle) * spec.distance * layer->scale);

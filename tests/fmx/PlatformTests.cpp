@@ -331,6 +331,31 @@ TEST(EffectTest, GlowShadowAndInnerGlowDrawWhereTheyShould) {
   EXPECT_TRUE(Near(shadow.Pixel(40, 40), 0xFF0000FF));
 }
 
+// Glows are blurred once and handed out again for the same shape: a
+// changed shape in the same place must get its own glow, and the first
+// shape painted again the very pixels it had.
+TEST(EffectTest, AGlowFollowsItsShapeFromOnePaintToTheNext) {
+  TEffectSpec spec;
+  spec.kind = TEffectSpec::Kind::Glow;
+  spec.color = TAlphaColors::Gold;
+  TBrush blue(TBrushKind::Solid, 0xFF0000FF);
+  auto glowAround = [&](const TRectF& shape) {
+    return Paint(80, 80, [&](TCanvas& c) {
+      c.PushEffect(spec, {20, 20, 60, 60});
+      c.FillRect(shape, 0, 0, {}, 1, blue);
+      c.PopEffect();
+    });
+  };
+  const TBitmap whole = glowAround({20, 20, 60, 60});
+  const TBitmap half = glowAround({20, 20, 40, 60});
+  EXPECT_GT(AlphaOf(whole.Pixel(61, 40)), 0x20);
+  EXPECT_EQ(AlphaOf(half.Pixel(61, 40)), 0);  // no glow where the shape no longer is
+  EXPECT_GT(AlphaOf(half.Pixel(41, 40)), 0x20);
+  const TBitmap again = glowAround({20, 20, 60, 60});
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x) ASSERT_EQ(again.Pixel(x, y), whole.Pixel(x, y)) << x << ", " << y;
+}
+
 // ---------------------------------------------------------------- pictures
 
 TEST(BitmapTest, CopiesShareUntilWrittenAndPngRoundTrips) {
