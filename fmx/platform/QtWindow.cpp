@@ -10,13 +10,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QRasterWindow>
+#include <QBackingStore>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "fmx/Keys.h"
 #include "fmx/platform/QtAccessibility.h"
@@ -210,9 +212,23 @@ void ExitOnceFlushed() {
 
 // ---------------------------------------------------------------- Qt window
 
-class TRasterWindow final : public QRasterWindow {
+// A window painted through a backing store of its own: what changed is
+// painted and put on the screen, and when the window system asks for pixels
+// the store already holds (X11 exposes a new window twice; other windows
+// uncover it) they are put there again without painting them again.
+class TRasterWindow final : public QWindow {
  public:
-  explicit TRasterWindow(IFormWindowHost& host) : host_(&host) {}
+  explicit TRasterWindow(IFormWindowHost& host) : host_(&host), store_(new QBackingStore(this)) {
+    setSurfaceType(QSurface::RasterSurface);
+  }
+  // The store needs its window while it goes.
+  ~TRasterWindow() override { store_.reset(); }
+
+  // Asks for `area` to be painted again with the next frame.
+  void Update(const QRect& area) {
+    dirty_ += area;
+    if (isExposed()) requestUpdate();
+  }
 
   // The form is going away: no more calls reach it.
   void Detach() { host_ = nullptr; }
@@ -235,7 +251,7 @@ class TRasterWindow final : public QRasterWindow {
 
  protected:
   bool event(QEvent* e) override {
-    if (!host_) return QRasterWindow::event(e);
+    if (!host_) return QWindow::event(e);
     if (inputBlocks > 0 && IsUserInput(e->type())) {
       e->ignore();
       return true;
@@ -248,7 +264,7 @@ class TRasterWindow final : public QRasterWindow {
         // double-click event. The form wants that press as the double click
         // itself, so a press waits until the next event shows which it was.
         if (e->type() != QEvent::MouseButtonDblClick) FlushPress();
-        result = (host_ && Dispatch(e)) || QRasterWindow::event(e);
+        result = (host_ && Dispatch(e)) || QWindow::event(e);
       }
     } catch (const std::exception& error) {
       // Exceptions must not unwind through Qt; report and run on.
@@ -260,29 +276,49 @@ class TRasterWindow final : public QRasterWindow {
     return result;
   }
 
-  void paintEvent(QPaintEvent* e) override {
-    if (!host_) return;
-    QPainter painter(this);
-    painter.setClipRegion(e->region());
-    TQtCanvas canvas(painter);
-    QRectF dirty = e->rect();
-    host_->HostPaint(
-        canvas,
-        TRectF::FromSize(static_cast<float>(dirty.x()), static_cast<float>(dirty.y()),
-                         static_cast<float>(dirty.width()), static_cast<float>(dirty.height())));
-    PaintFringe(painter, size(), devicePixelRatio(), e->rect(), [&](const QRectF& fringe) {
-      if (host_)
-        host_->HostPaint(
-            canvas, TRectF::FromSize(static_cast<float>(fringe.x()), static_cast<float>(fringe.y()),
-                                     static_cast<float>(fringe.width()),
-                                     static_cast<float>(fringe.height())));
-    });
+  // Paints what has changed since the last frame and puts it, with `shown`,
+  // on the screen.
+  void Present(QRegion shown) {
+    if (!isExposed()) return;
+    if (store_->size() != size() || storeRatio_ != devicePixelRatio()) {
+      store_->resize(size());
+      storeRatio_ = devicePixelRatio();
+      dirty_ = QRect(QPoint(0, 0), size());
+    }
+    if (!dirty_.isEmpty()) {
+      // Cleared first: painting may ask for more, which the next frame paints.
+      const QRegion painted = std::exchange(dirty_, QRegion());
+      store_->beginPaint(painted);
+      Paint(painted);
+      store_->endPaint();
+      shown += painted;
+    }
+    if (shown.isEmpty()) return;
+    store_->flush(shown);
     if (exitAfterFirstFrame) ExitOnceFlushed();
     if (!painted_) {
       painted_ = true;
       // Once this frame has been flushed, the next time the loop runs.
       QTimer::singleShot(0, this, [] { ConnectScreenReaders(); });
     }
+  }
+
+  void Paint(const QRegion& region) {
+    if (!host_) return;
+    QPainter painter(store_->paintDevice());
+    painter.setClipRegion(region);
+    TQtCanvas canvas(painter);
+    const QRect dirty = region.boundingRect();
+    host_->HostPaint(canvas, TRectF::FromSize(static_cast<float>(dirty.x()), static_cast<float>(dirty.y()),
+                                              static_cast<float>(dirty.width()),
+                                              static_cast<float>(dirty.height())));
+    PaintFringe(painter, size(), devicePixelRatio(), dirty, [&](const QRectF& fringe) {
+      if (host_)
+        host_->HostPaint(
+            canvas, TRectF::FromSize(static_cast<float>(fringe.x()), static_cast<float>(fringe.y()),
+                                     static_cast<float>(fringe.width()),
+                                     static_cast<float>(fringe.height())));
+    });
   }
 
  private:
@@ -449,24 +485,32 @@ class TRasterWindow final : public QRasterWindow {
         host_->HostKeyUp(VirtualKey(k->key()), KeyChar(*k), Shift(k->modifiers()));
         return true;
       }
+      case QEvent::UpdateRequest:
+        Present(QRegion());
+        return true;
+      case QEvent::Paint:
+        // Regions from the window system are not always in the window's own
+        // coordinates: the whole window goes on the screen again.
+        Present(QRect(QPoint(0, 0), size()));
+        return true;
       case QEvent::Resize:
-        QRasterWindow::event(e);
+        QWindow::event(e);
         if (host_) host_->HostResized(width(), height());
         return true;
       case QEvent::Move:
-        QRasterWindow::event(e);
+        QWindow::event(e);
         if (host_) {
           reportedOrigin_ = position();
           host_->HostMoved(x(), y());
         }
         return true;
       case QEvent::WindowStateChange:
-        QRasterWindow::event(e);
+        QWindow::event(e);
         if (host_) host_->HostWindowStateChanged(StateOf(windowStates()));
         ReportRestingPointer();
         return true;
       case QEvent::Expose:
-        QRasterWindow::event(e);
+        QWindow::event(e);
         if (isExposed() && !wasExposed_) ReportRestingPointer();
         wasExposed_ = isExposed();
         return true;
@@ -477,11 +521,11 @@ class TRasterWindow final : public QRasterWindow {
         }
         return false;
       case QEvent::FocusIn:
-        QRasterWindow::event(e);
+        QWindow::event(e);
         if (host_) host_->HostFocusChanged(true);
         return true;
       case QEvent::FocusOut:
-        QRasterWindow::event(e);
+        QWindow::event(e);
         if (host_) host_->HostFocusChanged(false);
         return true;
       default:
@@ -490,6 +534,10 @@ class TRasterWindow final : public QRasterWindow {
   }
 
   IFormWindowHost* host_;
+  std::unique_ptr<QBackingStore> store_;
+  qreal storeRatio_ = 0;
+  // What must be painted before the next frame goes on the screen.
+  QRegion dirty_;
   std::optional<TPress> pending_;
   QPoint reportedOrigin_;
   bool wasExposed_ = false;
@@ -584,7 +632,7 @@ class TQtFormWindow final : public IFormWindow {
   void Invalidate(const TRectF& rect) override {
     // A window not shown yet is painted whole when it is.
     if (rect.IsEmpty() || !window_->isVisible()) return;
-    window_->update(DirtyArea(rect));
+    window_->Update(DirtyArea(rect));
   }
 
   float DevicePixelRatio() const override {

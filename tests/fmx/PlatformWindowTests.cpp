@@ -6,6 +6,7 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -216,6 +217,29 @@ TEST_F(FormWindowTest, InvalidatingRepaintsThroughTheHost) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_GT(host_.paints, 0);
+}
+
+// The window system asking for the window again (X11 exposes a new window
+// twice) gets the frame the window holds, unpainted; what changed since is
+// painted first.
+TEST_F(FormWindowTest, ExposedAgainItShowsItsFrameWithoutPaintingIt) {
+  auto askAgain = [&] {
+    QPaintEvent asked(QRect(0, 0, 300, 200));
+    QCoreApplication::sendEvent(native_, &asked);
+  };
+  auto shownAt = [&](int x, int y) {
+    return native_->screen()->grabWindow(native_->winId()).toImage().pixelColor(x, y);
+  };
+  host_.paints = 0;
+  askAgain();
+  EXPECT_EQ(host_.paints, 0);
+  EXPECT_EQ(shownAt(5, 5), QColor(Qt::red));
+
+  window_->Invalidate({0, 0, 50, 50});
+  askAgain();
+  EXPECT_EQ(host_.paints, 1);
+  platform::ProcessEvents();  // the update asked for finds nothing left to paint
+  EXPECT_EQ(host_.paints, 1);
 }
 
 TEST(TimerServiceTest, QtTimersTickAndStopFromTheirOwnTick) {
