@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache clang libclang-rt-14-dev python3
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libfontconfig-dev
   qt6-xdgdesktopportal-platformtheme xdg-desktop-portal xdg-desktop-portal-gtk
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core

@@ -13,6 +13,7 @@
 #include "fmx/platform/QtPlatform.h"
 
 #include "fmx/Platform.h"
+#include "fmx/platform/FontConfigLoad.h"
 #include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtCanvas.h"
 #include "fmx/platform/QtServices.h"
@@ -65,7 +66,11 @@ void Initialize() {
   // locals, and Qt objects must not outlive the application. Everything the
   // framework shows is drawn on plain windows, so Qt's widgets are never
   // loaded (the fallback file dialog runs in a process of its own).
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
+  static QGuiApplication* application = nullptr;
+  {
+    const TFontConfigLoad fonts;  // meanwhile: the fonts are needed next
+    application = new QGuiApplication(argc, argv);
+  }
   QFont font = QGuiApplication::font();
   font.setFamily(QString::fromStdString(DefaultFontFamily()));
   QGuiApplication::setFont(font);
