@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
+
+#include "fmx/platform/ImageMemo.h"
 
 namespace fmx::platform {
 
@@ -29,23 +30,14 @@ void BoxLine(std::uint8_t* data, int n, int step, int half, int edge, std::vecto
   }
 }
 
-// What the memo of BlurredMask may hold: a handful of masks, none larger
-// than a full-screen glow, so that a style of huge effects cannot make it
-// grow.
-constexpr std::size_t kMemoEntries = 8;
-constexpr qsizetype kMemoBytes = 8 << 20;
-
-struct TBlurred {
+// What was blurred, and how.
+struct TBlurKey {
   QImage mask;
   qreal radius;
   int edge;
-  QImage blurred;
+  bool operator==(const TBlurKey&) const = default;
 };
-
-std::deque<TBlurred>& Memo() {
-  static std::deque<TBlurred> memo;
-  return memo;
-}
+qsizetype KeyBytes(const TBlurKey& key) { return key.mask.sizeInBytes(); }
 
 }  // namespace
 
@@ -69,27 +61,14 @@ void Blur(QImage& image, int channels, qreal radius, int edge) {
 }
 
 QImage BlurredMask(const QImage& mask, qreal radius, int edge) {
-  std::deque<TBlurred>& memo = Memo();
-  for (auto it = memo.begin(); it != memo.end(); ++it) {
-    if (it->radius != radius || it->edge != edge || it->mask != mask) continue;
-    TBlurred found = std::move(*it);
-    memo.erase(it);
-    memo.push_front(std::move(found));
-    return memo.front().blurred;
-  }
+  // A handful of masks, none larger than a full-screen glow, so that a style
+  // of huge effects cannot make it grow.
+  static TImageMemo<TBlurKey> memo(8, 8 << 20);
+  TBlurKey key{mask, radius, edge};
+  if (const QImage* kept = memo.Find(key)) return *kept;
   QImage blurred = mask;
   Blur(blurred, 1, radius, edge);
-  if (mask.sizeInBytes() * 2 <= kMemoBytes) {
-    memo.push_front({mask, radius, edge, blurred});
-    qsizetype bytes = 0;
-    std::size_t kept = 0;
-    for (const TBlurred& b : memo) {
-      if (kept == kMemoEntries || bytes + b.mask.sizeInBytes() * 2 > kMemoBytes) break;
-      bytes += b.mask.sizeInBytes() * 2;
-      ++kept;
-    }
-    memo.resize(kept);
-  }
+  memo.Keep(std::move(key), blurred);
   return blurred;
 }
 

@@ -5,11 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <limits>
 #include <numbers>
 
 #include "fmx/EffectBounds.h"
 #include "fmx/platform/QtBitmap.h"
+#include "fmx/platform/ImageMemo.h"
 #include "fmx/platform/QtBlur.h"
 #include "fmx/platform/QtText.h"
 
@@ -40,21 +41,23 @@ QGradientStops Stops(const TGradient& g, float opacity) {
   return stops;
 }
 
+// A picture scaled to a size.
+struct TScaledKey {
+  qint64 picture;
+  QSize size;
+  bool operator==(const TScaledKey&) const = default;
+};
+qsizetype KeyBytes(const TScaledKey&) { return 0; }
+
 // Scaled pictures are kept for a while: the same picture is stretched to
 // the same size on every repaint.
 QImage Stretched(const QImage& image, QSize size) {
   if (size == image.size()) return image;
-  struct TEntry {
-    qint64 key;
-    QSize size;
-    QImage scaled;
-  };
-  static std::deque<TEntry> cache;
-  for (const TEntry& e : cache)
-    if (e.key == image.cacheKey() && e.size == size) return e.scaled;
+  static TImageMemo<TScaledKey> memo(16, std::numeric_limits<qsizetype>::max());
+  const TScaledKey key{image.cacheKey(), size};
+  if (const QImage* kept = memo.Find(key)) return *kept;
   QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  cache.push_front({image.cacheKey(), size, scaled});
-  if (cache.size() > 16) cache.pop_back();
+  memo.Keep(key, scaled);
   return scaled;
 }
 
@@ -236,14 +239,12 @@ QPainterPath ToQt(const TPathData& data) {
 
 // The layer's alpha as an 8-bit mask, optionally inverted.
 QImage AlphaMask(const QImage& layer, bool inverted) {
+  if (!inverted) return layer.convertToFormat(QImage::Format_Alpha8);
   QImage mask(layer.size(), QImage::Format_Alpha8);
   for (int y = 0; y < layer.height(); ++y) {
     auto src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     std::uint8_t* dst = mask.scanLine(y);
-    for (int x = 0; x < layer.width(); ++x) {
-      int a = qAlpha(src[x]);
-      dst[x] = static_cast<std::uint8_t>(inverted ? 255 - a : a);
-    }
+    for (int x = 0; x < layer.width(); ++x) dst[x] = static_cast<std::uint8_t>(255 - qAlpha(src[x]));
   }
   return mask;
 }
@@ -277,6 +278,27 @@ QImage Tint(const QImage& mask, TAlphaColor color, float opacity, qreal gain,
       dst[x] = tinted[alphaOf(strength[m[x]] * qAlpha(inside[x]) / 255.0)];
   }
   return out;
+}
+
+// A mask tinted with a colour.
+struct TTintKey {
+  qint64 mask;
+  TAlphaColor color;
+  float opacity;
+  qreal gain;
+  bool operator==(const TTintKey&) const = default;
+};
+qsizetype KeyBytes(const TTintKey&) { return 0; }
+
+// Tint without a layer to keep inside, for the masks the blur hands out
+// again: the same glow or shadow is tinted once.
+QImage Tinted(const QImage& mask, TAlphaColor color, float opacity, qreal gain) {
+  static TImageMemo<TTintKey> memo(8, 16 << 20);
+  const TTintKey key{mask.cacheKey(), color, opacity, gain};
+  if (const QImage* kept = memo.Find(key)) return *kept;
+  QImage tinted = Tint(mask, color, opacity, gain, nullptr);
+  memo.Keep(key, tinted);
+  return tinted;
 }
 
 // The device's size in its own pixels (pictures count pixels, windows
@@ -558,7 +580,7 @@ void TQtCanvas::PopEffect() {
       const QImage mask = BlurredMask(AlphaMask(content, false), layer->radius, 0);
       // A blurred edge is half as dense as the shape; doubling it makes
       // the glow reach its full colour at the edge.
-      painter_->drawImage(at, Tint(mask, spec.color, spec.opacity, 2, nullptr));
+      painter_->drawImage(at, Tinted(mask, spec.color, spec.opacity, 2));
       painter_->drawImage(at, content);
       break;
     }
@@ -573,7 +595,7 @@ void TQtCanvas::PopEffect() {
       const qreal angle = spec.direction * std::numbers::pi / 180;
       const QPointF offset(std::cos(angle) * spec.distance * layer->scale,
                            std::sin(angle) * spec.distance * layer->scale);
-      painter_->drawImage(at + offset, Tint(mask, spec.color, spec.opacity, 1, nullptr));
+      painter_->drawImage(at + offset, Tinted(mask, spec.color, spec.opacity, 1));
       painter_->drawImage(at, content);
       break;
     }
