@@ -331,9 +331,10 @@ TEST(EffectTest, GlowShadowAndInnerGlowDrawWhereTheyShould) {
   EXPECT_TRUE(Near(shadow.Pixel(40, 40), 0xFF0000FF));
 }
 
-// Glows are blurred once and handed out again for the same shape: a
-// changed shape in the same place must get its own glow, and the first
-// shape painted again the very pixels it had.
+// Glows are blurred and tinted once and handed out again for the same
+// shape and colour: a changed shape in the same place, or another colour,
+// must get its own glow, and the first shape painted again the very pixels
+// it had.
 TEST(EffectTest, AGlowFollowsItsShapeFromOnePaintToTheNext) {
   TEffectSpec spec;
   spec.kind = TEffectSpec::Kind::Glow;
@@ -354,6 +355,11 @@ TEST(EffectTest, AGlowFollowsItsShapeFromOnePaintToTheNext) {
   const TBitmap again = glowAround({20, 20, 60, 60});
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 80; ++x) ASSERT_EQ(again.Pixel(x, y), whole.Pixel(x, y)) << x << ", " << y;
+  // The same shape in another colour.
+  spec.color = TAlphaColors::Red;
+  const TAlphaColor red = glowAround({20, 20, 60, 60}).Pixel(18, 40);
+  EXPECT_GT(Channel(red, 16), 200);
+  EXPECT_LT(Channel(red, 8), 60);
 }
 
 // ---------------------------------------------------------------- pictures
