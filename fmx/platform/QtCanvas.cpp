@@ -9,8 +9,8 @@
 #include <numbers>
 
 #include "fmx/EffectBounds.h"
-#include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/ImageMemo.h"
+#include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtBlur.h"
 #include "fmx/platform/QtText.h"
 
@@ -244,7 +244,8 @@ QImage AlphaMask(const QImage& layer, bool inverted) {
   for (int y = 0; y < layer.height(); ++y) {
     auto src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     std::uint8_t* dst = mask.scanLine(y);
-    for (int x = 0; x < layer.width(); ++x) dst[x] = static_cast<std::uint8_t>(255 - qAlpha(src[x]));
+    for (int x = 0; x < layer.width(); ++x)
+      dst[x] = static_cast<std::uint8_t>(255 - qAlpha(src[x]));
   }
   return mask;
 }

@@ -1,5 +1,6 @@
 #include "fmx/platform/QtWindow.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
@@ -10,7 +11,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QBackingStore>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWheelEvent>
@@ -309,9 +309,10 @@ class TRasterWindow final : public QWindow {
     painter.setClipRegion(region);
     TQtCanvas canvas(painter);
     const QRect dirty = region.boundingRect();
-    host_->HostPaint(canvas, TRectF::FromSize(static_cast<float>(dirty.x()), static_cast<float>(dirty.y()),
-                                              static_cast<float>(dirty.width()),
-                                              static_cast<float>(dirty.height())));
+    host_->HostPaint(
+        canvas,
+        TRectF::FromSize(static_cast<float>(dirty.x()), static_cast<float>(dirty.y()),
+                         static_cast<float>(dirty.width()), static_cast<float>(dirty.height())));
     PaintFringe(painter, size(), devicePixelRatio(), dirty, [&](const QRectF& fringe) {
       if (host_)
         host_->HostPaint(
