@@ -11,8 +11,8 @@ namespace fmx::platform {
 
 // The last few images made, by what they were made from (`Key`, compared
 // with ==), most recently used first. It keeps at most `entries` of them and
-// at most `budget` bytes of their pixels (with what a key holds, which
-// KeyBytes tells); an image beyond the budget on its own is not kept.
+// at most `budget` bytes of their pixels; an image beyond the budget on its
+// own is not kept.
 template <class Key>
 class TImageMemo {
  public:
@@ -29,23 +29,20 @@ class TImageMemo {
   }
 
   void Keep(Key key, QImage image) {
-    if (Bytes(key, image) > budget_) return;
+    if (image.sizeInBytes() > budget_) return;
     kept_.emplace_front(std::move(key), std::move(image));
     qsizetype bytes = 0;
     std::size_t count = 0;
-    for (const auto& [k, i] : kept_) {
-      if (count == entries_ || bytes + Bytes(k, i) > budget_) break;
-      bytes += Bytes(k, i);
+    for (const auto& kept : kept_) {
+      const qsizetype more = kept.second.sizeInBytes();
+      if (count == entries_ || bytes + more > budget_) break;
+      bytes += more;
       ++count;
     }
     kept_.resize(count);
   }
 
  private:
-  static qsizetype Bytes(const Key& key, const QImage& image) {
-    return KeyBytes(key) + image.sizeInBytes();
-  }
-
   std::size_t entries_;
   qsizetype budget_;
   std::list<std::pair<Key, QImage>> kept_;

@@ -37,7 +37,6 @@ struct TBlurKey {
   int edge;
   bool operator==(const TBlurKey&) const = default;
 };
-qsizetype KeyBytes(const TBlurKey& key) { return key.mask.sizeInBytes(); }
 
 }  // namespace
 
@@ -62,8 +61,8 @@ void Blur(QImage& image, int channels, qreal radius, int edge) {
 
 QImage BlurredMask(const QImage& mask, qreal radius, int edge) {
   // A handful of masks, none larger than a full-screen glow, so that a style
-  // of huge effects cannot make it grow.
-  static TImageMemo<TBlurKey> memo(8, 8 << 20);
+  // of huge effects cannot make it grow; each is held twice, as the key too.
+  static TImageMemo<TBlurKey> memo(8, 4 << 20);
   TBlurKey key{mask, radius, edge};
   if (const QImage* kept = memo.Find(key)) return *kept;
   QImage blurred = mask;

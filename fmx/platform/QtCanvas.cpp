@@ -47,7 +47,6 @@ struct TScaledKey {
   QSize size;
   bool operator==(const TScaledKey&) const = default;
 };
-qsizetype KeyBytes(const TScaledKey&) { return 0; }
 
 // Scaled pictures are kept for a while: the same picture is stretched to
 // the same size on every repaint.
@@ -289,7 +288,6 @@ struct TTintKey {
   qreal gain;
   bool operator==(const TTintKey&) const = default;
 };
-qsizetype KeyBytes(const TTintKey&) { return 0; }
 
 // Tint without a layer to keep inside, for the masks the blur hands out
 // again: the same glow or shadow is tinted once.

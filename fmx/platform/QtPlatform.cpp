@@ -66,15 +66,13 @@ void Initialize() {
   // locals, and Qt objects must not outlive the application. Everything the
   // framework shows is drawn on plain windows, so Qt's widgets are never
   // loaded (the fallback file dialog runs in a process of its own).
-  static QGuiApplication* application = nullptr;
   {
     const TFontConfigLoad fonts;  // meanwhile: the fonts are needed next
-    application = new QGuiApplication(argc, argv);
+    new QGuiApplication(argc, argv);
   }
   QFont font = QGuiApplication::font();
   font.setFamily(QString::fromStdString(DefaultFontFamily()));
   QGuiApplication::setFont(font);
-  (void)application;
 }
 
 int RunEventLoop() {
