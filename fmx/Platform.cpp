@@ -105,7 +105,7 @@ void ExitAfterFirstFrame() {
   InstalledPlatform().ExitAfterFirstFrame();
 }
 
-std::vector<std::uint8_t> ReadResource(const std::string& path) {
+std::string_view ReadResource(const std::string& path) {
   return InstalledPlatform().ReadResource(path);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fmx/Types.h"
@@ -170,9 +171,10 @@ void RunModalLoop(const std::function<bool()>& done);
 // moment from outside.
 void ExitAfterFirstFrame();
 
-// Reads a resource embedded in the program (":/path" or "path"); throws
-// EFmxError if there is none.
-std::vector<std::uint8_t> ReadResource(const std::string& path);
+// The bytes of a resource embedded in the program (":/path" or "path"),
+// valid while the program runs: most are read where they lie, uncopied.
+// Throws EFmxError if there is none.
+std::string_view ReadResource(const std::string& path);
 bool ResourceExists(const std::string& path);
 
 // A file the user named could not be read: "Cannot read file <path>:
@@ -249,7 +251,7 @@ class IPlatform {
   virtual void ProcessEvents() = 0;
   virtual void RunModalLoop(const std::function<bool()>& done) = 0;
   virtual void ExitAfterFirstFrame() = 0;
-  virtual std::vector<std::uint8_t> ReadResource(const std::string& path) = 0;
+  virtual std::string_view ReadResource(const std::string& path) = 0;
   virtual bool ResourceExists(const std::string& path) = 0;
   virtual std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) = 0;
   virtual std::string ProgramFile() = 0;

@@ -122,6 +122,12 @@ QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
+// A resource's bytes where they lie: it lasts as long as the program.
+QByteArray ResourceBytes(const std::string& path) {
+  const std::string_view bytes = platform::ReadResource(path);
+  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 // "icons/28/bell.png" -> "icons/28/bell@2x.png".
 std::string DenseName(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -138,7 +144,7 @@ std::shared_ptr<const platform::TImageData> DenseVariant(const std::string& reso
   if (!platform::ResourceExists(name)) return nullptr;
   try {
     std::shared_ptr<platform::TImageData> dense =
-        DecodeLater(Bytes(platform::ReadResource(name)), "from resource " + name);
+        DecodeLater(ResourceBytes(name), "from resource " + name);
     if (dense && dense->Size() == size * 2) return dense;
   } catch (const EFmxError&) {
   }
@@ -245,7 +251,7 @@ class TQtPictures final : public IPictures {
   void LoadFromResource(TBitmap& bitmap, const std::string& resourcePath) override {
     // Only the header is read now; the pixels when the picture is first drawn.
     std::shared_ptr<TImageData> data =
-        DecodeLater(Bytes(ReadResource(resourcePath)), "from resource " + resourcePath);
+        DecodeLater(ResourceBytes(resourcePath), "from resource " + resourcePath);
     if (!data)
       throw EFmxError("Cannot load picture from resource " + resourcePath +
                       ": not a picture in a known format");

@@ -1,14 +1,16 @@
 // Starting Qt, the event loop and embedded resources; and the Qt platform a
 // program installs, which puts the parts of this folder behind IPlatform.
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QPainter>
+#include <QResource>
 #include <cstdlib>
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "fmx/platform/QtPlatform.h"
 
@@ -114,13 +116,20 @@ void ProcessEvents() {
 
 // ---------------------------------------------------------------- resources
 
-std::vector<std::uint8_t> ReadResource(const std::string& path) {
-  QString name = ResourceName(path);
-  QFile file(name);
-  if (path.empty() || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
-    throw EFmxError("Resource not found: " + path);
-  QByteArray bytes = file.readAll();
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+std::string_view ReadResource(const std::string& path) {
+  if (!ResourceExists(path)) throw EFmxError("Resource not found: " + path);
+  const QResource resource(ResourceName(path));
+  // The program's resources are built uncompressed: their bytes lie in the
+  // program's image, read where they are. One that was compressed is
+  // unpacked once and kept as long.
+  if (resource.compressionAlgorithm() == QResource::NoCompression)
+    return {reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size())};
+  static std::mutex guard;
+  static std::map<QString, QByteArray> unpacked;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto [at, added] = unpacked.try_emplace(resource.absoluteFilePath());
+  if (added) at->second = resource.uncompressedData();
+  return {at->second.constData(), static_cast<std::size_t>(at->second.size())};
 }
 
 bool ResourceExists(const std::string& path) {
@@ -158,7 +167,7 @@ class TQtPlatform final : public IPlatform {
   void ProcessEvents() override { qt::ProcessEvents(); }
   void RunModalLoop(const std::function<bool()>& done) override { qt::RunModalLoop(done); }
   void ExitAfterFirstFrame() override { qt::ExitAfterFirstFrame(); }
-  std::vector<std::uint8_t> ReadResource(const std::string& path) override {
+  std::string_view ReadResource(const std::string& path) override {
     return qt::ReadResource(path);
   }
   bool ResourceExists(const std::string& path) override { return qt::ResourceExists(path); }

@@ -29,7 +29,7 @@ int RunEventLoop();
 void QuitEventLoop(int code);
 void ProcessEvents();
 void RunModalLoop(const std::function<bool()>& done);
-std::vector<std::uint8_t> ReadResource(const std::string& path);
+std::string_view ReadResource(const std::string& path);
 bool ResourceExists(const std::string& path);
 void PaintOnBitmap(TBitmap& target, const std::function<void(TCanvas&)>& paint);
 // QtBitmap.cpp

@@ -337,13 +337,12 @@ void InstallLayoutReader() {
 }
 
 void ReadComponentResource(TComponent& root, const std::string& resourcePath) {
-  std::vector<std::uint8_t> bytes;
+  std::string_view text;
   try {
-    bytes = platform::ReadResource(resourcePath);
+    text = platform::ReadResource(resourcePath);
   } catch (const EFmxError& e) {
     throw EReadError(resourcePath + ": " + e.what());
   }
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   TLoadTimeScope time;
   ReadComponent(root, ParseLayout(text, resourcePath), resourcePath);
 }

@@ -16,9 +16,7 @@ std::shared_ptr<const TStyleContainer> EmptyStyle() {
 TStyleBook::TStyleBook(TComponent* owner) : TComponent(owner), style_(EmptyStyle()) {}
 
 void TStyleBook::SetResource(const std::string& resourcePath) {
-  auto bytes = platform::ReadResource(resourcePath);
-  SetStyle(TStyleContainer::ReadShipped(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), resourcePath));
+  SetStyle(TStyleContainer::ReadShipped(platform::ReadResource(resourcePath), resourcePath));
   resource_ = resourcePath;
 }
 

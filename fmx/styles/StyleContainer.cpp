@@ -182,7 +182,8 @@ TControl* CreateStyleObject(const TStyleEntry& entry, TComponent* owner,
 }
 
 std::shared_ptr<TStyleContainer> TStyleContainer::ReadIndex(std::string_view bytes,
-                                                            const std::string& resource) {
+                                                            const std::string& resource,
+                                                            bool keepCopy) {
   // Every look is read through here: the classes it is made of are
   // registered before the first one is checked or created.
   RegisterStyleClasses();
@@ -226,11 +227,12 @@ std::shared_ptr<TStyleContainer> TStyleContainer::ReadIndex(std::string_view byt
   if (total != rest.size())
     Fail(resource, "the entry sizes add up to " + std::to_string(total) + " bytes but " +
                        std::to_string(rest.size()) + " follow the index");
+  if (keepCopy) rest = result->own_.assign(rest);
 
   for (const auto& [name, size] : index) {
     TStyleEntry entry;
     entry.Name = name;
-    entry.Text = std::string(rest.substr(0, size));
+    entry.Text = rest.substr(0, size);
     entry.Where = resource + "[" + name + "]";
     rest.remove_prefix(size);
     result->byName_[LowerCase(name)] = result->entries_.size();
@@ -241,13 +243,13 @@ std::shared_ptr<TStyleContainer> TStyleContainer::ReadIndex(std::string_view byt
 
 std::shared_ptr<const TStyleContainer> TStyleContainer::ReadShipped(std::string_view bytes,
                                                                     const std::string& resource) {
-  return ReadIndex(bytes, resource);
+  return ReadIndex(bytes, resource, false);
 }
 
 std::shared_ptr<const TStyleContainer> TStyleContainer::Read(std::string_view bytes,
                                                              const std::string& resource) {
   TLoadTimeScope time;
-  std::shared_ptr<TStyleContainer> result = ReadIndex(bytes, resource);
+  std::shared_ptr<TStyleContainer> result = ReadIndex(bytes, resource, true);
   size_t objects = 0;
   for (const TStyleEntry& entry : result->entries_)
     OnEntry(resource, entry.Name, [&] {

@@ -33,7 +33,7 @@ class TControl;
 
 struct TStyleEntry {
   std::string Name;
-  std::string Text;   // the entry's bytes as stored
+  std::string_view Text;  // the entry's bytes, inside its container's
   std::string Where;  // "resource[name]", for errors
   // The stored tree: parsed while reading a container whole, or when first
   // needed in one read with ReadShipped.
@@ -59,11 +59,17 @@ class TStyleContainer {
   // the built-in default): the signature, the index and the sizes are
   // checked, each entry is parsed when a control first looks it up. Most of
   // a book's entries serve no control of the program; the suite reads every
-  // shipped container whole.
+  // shipped container whole. The entries are read where they lie: `bytes`
+  // must last as long as the container (a resource lasts as the program).
   static std::shared_ptr<const TStyleContainer> ReadShipped(std::string_view bytes,
                                                             const std::string& resource);
   // The container text for (name, entry text) pairs, in order.
   static std::string Write(const std::vector<std::pair<std::string, std::string>>& entries);
+
+  TStyleContainer() = default;
+  // Its entries are views of its bytes: a copy would view the original's.
+  TStyleContainer(const TStyleContainer&) = delete;
+  TStyleContainer& operator=(const TStyleContainer&) = delete;
 
   const std::vector<TStyleEntry>& Entries() const { return entries_; }
   // The entry of that name (names compare without regard to case), or null.
@@ -72,10 +78,12 @@ class TStyleContainer {
   const std::string& Resource() const { return resource_; }
 
  private:
-  // The signature, the index and the sizes; entries hold their text only.
+  // The signature, the index and the sizes; entries hold their text only,
+  // as parts of `bytes`, or of a copy the container keeps.
   static std::shared_ptr<TStyleContainer> ReadIndex(std::string_view bytes,
-                                                    const std::string& resource);
+                                                    const std::string& resource, bool keepCopy);
 
+  std::string own_;  // the bytes of a container read from outside the program
   std::vector<TStyleEntry> entries_;
   std::map<std::string, size_t> byName_;  // lower-cased name -> index
   std::string resource_;

@@ -93,7 +93,7 @@ std::shared_ptr<const TStyleContainer> TStyleManager::DefaultStyle() {
   if (!s.builtIn) {
     const std::string path = ":/fmx/default.style";
     try {
-      s.builtIn = TStyleContainer::ReadShipped(AsView(platform::ReadResource(path)), path);
+      s.builtIn = TStyleContainer::ReadShipped(platform::ReadResource(path), path);
     } catch (const EFmxError& e) {
       throw EStyleError(std::string("Cannot load the built-in style: ") + e.what());
     }

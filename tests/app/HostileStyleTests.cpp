@@ -140,8 +140,8 @@ TEST_F(HostileStyle, ControlsInsideALookTakeTheirOwnLooks) {
 // window holds exactly as much however often the style is loaded again or
 // the default comes back.
 TEST_F(HostileStyle, RestylesKeepNothingOfTheLooksTheyReplace) {
-  const auto bytes = platform::ReadResource("styles/warm.style");
-  const std::string file = WriteFile("velmora-warm.style", std::string(bytes.begin(), bytes.end()));
+  const std::string file =
+      WriteFile("velmora-warm.style", std::string(platform::ReadResource("styles/warm.style")));
   // Applied once, then 20 more times: the window holds what it held after the first.
   auto heldAfterRepeating = [&](const std::function<void()>& restyle) {
     restyle();

@@ -21,11 +21,9 @@ class MainWindow : public MainFormTest {
     TStyleManager::ResetToDefault();
     for (const std::string& f : files) std::remove(f.c_str());
   }
-  std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  std::string WriteFile(const std::string& name, std::string_view bytes) {
     const std::string path = testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary) << bytes;
     files.push_back(path);
     return path;
   }
@@ -87,7 +85,7 @@ TEST_F(MainWindow, StyleFileChosenCancelledOrBroken) {
   } cases[] = {
       {"chosen", WriteFile("velmora-good.style", good), true, false},
       {"cancelled", "", false, false},
-      {"broken", WriteFile("velmora-broken.style", {'n', 'o', 'p', 'e'}), false, true},
+      {"broken", WriteFile("velmora-broken.style", "nope"), false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -416,6 +416,8 @@ TEST(ResourceTest, NamesWithAndWithoutTheResourcePrefix) {
   ASSERT_TRUE(platform::ResourceExists(name));
   EXPECT_TRUE(platform::ResourceExists(":/" + name));
   EXPECT_EQ(platform::ReadResource(name), platform::ReadResource(":/" + name));
+  // Read where it lies, not copied for each reader.
+  EXPECT_EQ(platform::ReadResource(name).data(), platform::ReadResource(":/" + name).data());
 
   TBitmap logo;
   logo.LoadFromResource(name);

@@ -251,7 +251,9 @@ TEST_F(StyleTest, DarkBookKeepsItsTellingColours) {
 TEST_F(StyleTest, WriterAndReaderAgree) {
   std::vector<std::pair<std::string, std::string>> entries = {
       {"labelstyle", LabelLook("a")}, {"Button.Style-2", Look("TRectangle", "  XRadius = 3\n")}};
-  auto style = Container(entries);
+  std::string file = TStyleContainer::Write(entries);
+  auto style = TStyleContainer::Read(file, "test");
+  file.assign(file.size(), '#');  // a file's bytes go; what was read from them stays
   ASSERT_EQ(style->Entries().size(), 2u);
   EXPECT_EQ(style->Entries()[1].Name, "Button.Style-2");
   EXPECT_EQ(style->Entries()[1].Text, entries[1].second);

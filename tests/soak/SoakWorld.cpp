@@ -84,17 +84,15 @@ TStyles LoadStyles(const std::string& folder) {
   TStyles styles;
   for (const char* name : {"dark", "blue", "warm"}) {
     const std::string resource = std::string("styles/") + name + ".style";
-    auto bytes = fmx::platform::ReadResource(resource);
-    std::string text(bytes.begin(), bytes.end());
+    const std::string text(fmx::platform::ReadResource(resource));
     styles.Samples.push_back(fmx::TStyleContainer::Read(text, resource));
     styles.SampleFiles.push_back(folder + "/" + name + ".style");
     std::ofstream(styles.SampleFiles.back(), std::ios::binary) << text;
   }
   // A style cut short: the kind of file people pick by mistake.
-  auto bytes = fmx::platform::ReadResource("styles/warm.style");
+  const std::string_view bytes = fmx::platform::ReadResource("styles/warm.style");
   styles.BrokenFile = folder + "/broken.style";
-  std::ofstream(styles.BrokenFile, std::ios::binary)
-      << std::string(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+  std::ofstream(styles.BrokenFile, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   // Files that ask the most of applying and painting a style.
   for (const test::THostileStyle& hostile : test::HostileStyles()) {
     styles.HostileFiles.push_back(folder + "/hostile-" + hostile.Name + ".style");
