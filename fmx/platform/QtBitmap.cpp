@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <atomic>
 
 #include "fmx/Platform.h"
 #include "fmx/platform/QtServices.h"
@@ -151,30 +152,51 @@ std::shared_ptr<const platform::TImageData> DenseVariant(const std::string& reso
   return nullptr;
 }
 
+// The header was read and checked; a body that then fails gives a clear
+// picture of the announced size rather than a picture that changes size.
+QImage DecodeAnnounced(const QByteArray& encoded, QSize size) {
+  QImage image;
+  try {
+    image = fmx::Decode(encoded, "");
+  } catch (const EFmxError&) {
+  }
+  if (image.isNull() || image.size() != size) {
+    image = QImage(size, platform::kBitmapFormat);
+    image.fill(Qt::transparent);
+  }
+  return image;
+}
+
 }  // namespace
+
+platform::TImageData::TImageData(QByteArray encoded, QSize size)
+    : encoded_(std::move(encoded)), size_(size) {
+  static std::atomic<qint64> serials{0};
+  serial_ = ++serials;
+}
 
 void platform::TImageData::Decode() const {
   if (Decoded()) return;
-  // The header was read and checked; a body that then fails leaves a clear
-  // picture of the announced size rather than a picture that changes size.
-  try {
-    image_ = fmx::Decode(encoded_, "");
-  } catch (const EFmxError&) {
-    image_ = QImage();
-  }
-  if (image_.isNull() || image_.size() != size_) {
-    image_ = QImage(size_, kBitmapFormat);
-    image_.fill(Qt::transparent);
-  }
+  image_ = DecodeAnnounced(encoded_, size_);
   encoded_.clear();
 }
 
-const QImage& platform::TImageData::Dense() const {
+QImage platform::TImageData::ScaledTo(QSize size) const {
+  const QImage& pixels = Decoded() ? image_ : DecodeAnnounced(encoded_, size_);
+  return pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+const platform::TImageData* platform::TImageData::DenseData() const {
   if (!denseSource_.empty()) {
     dense_ = DenseVariant(denseSource_, Size());
     denseSource_.clear();
   }
-  return dense_ ? dense_->Image() : NullImage();
+  return dense_.get();
+}
+
+const QImage& platform::TImageData::Dense() const {
+  const TImageData* dense = DenseData();
+  return dense ? dense->Image() : NullImage();
 }
 
 const QImage& TBitmapAccess::Image(const TBitmap& bitmap) {

@@ -10,6 +10,14 @@
 
 namespace fmx::platform {
 
+// Who a picture is, for keeping what painting makes of it: the same as long
+// as its pixels are.
+struct TPictureId {
+  qint64 value = 0;
+  bool encoded = false;  // a picture not decoded yet, by its serial; else its pixels' cache key
+  bool operator==(const TPictureId&) const = default;
+};
+
 // Pixels are kept premultiplied: that is what QPainter draws fastest.
 class TImageData {
  public:
@@ -18,7 +26,7 @@ class TImageData {
   // A picture decoded when its pixels are first needed (most pictures of a
   // layout, the menu icons among them, are not shown at start); `size` comes
   // from its header.
-  TImageData(QByteArray encoded, QSize size) : encoded_(std::move(encoded)), size_(size) {}
+  TImageData(QByteArray encoded, QSize size);
   QImage& Image() {
     Decode();
     return image_;
@@ -29,10 +37,16 @@ class TImageData {
   }
   QSize Size() const { return Decoded() ? image_.size() : size_; }
   bool Decoded() const { return encoded_.isEmpty(); }
+  TPictureId Id() const { return Decoded() ? TPictureId{image_.cacheKey(), false} : TPictureId{serial_, true}; }
+  // The picture smoothly scaled to `size`. One not decoded yet is decoded
+  // for this and not kept: a picture only ever drawn at another size than
+  // its own (an avatar far larger than its place) holds no pixels of its own.
+  QImage ScaledTo(QSize size) const;
   // The same picture at twice the density (for scales above 1), or null:
   // the resource "name@2x.ext" beside the "name.ext" this picture came
   // from, looked up when first asked (a window at scale 1 never asks).
   const QImage& Dense() const;
+  const TImageData* DenseData() const;
   void SetDenseSource(std::string resourcePath) { denseSource_ = std::move(resourcePath); }
   void DropDense() {
     denseSource_.clear();
@@ -45,6 +59,7 @@ class TImageData {
   mutable QImage image_;
   mutable QByteArray encoded_;
   QSize size_;
+  qint64 serial_ = 0;  // of an encoded picture
   mutable std::string denseSource_;  // not looked up yet
   mutable std::shared_ptr<const TImageData> dense_;
 };

@@ -43,19 +43,20 @@ QGradientStops Stops(const TGradient& g, float opacity) {
 
 // A picture scaled to a size.
 struct TScaledKey {
-  qint64 picture;
+  TPictureId picture;
   QSize size;
   bool operator==(const TScaledKey&) const = default;
 };
 
 // Scaled pictures are kept for a while: the same picture is stretched to
-// the same size on every repaint.
-QImage Stretched(const QImage& image, QSize size) {
-  if (size == image.size()) return image;
+// the same size on every repaint. A picture not decoded yet is decoded only
+// to be scaled, and stays undecoded.
+QImage Stretched(const TImageData& picture, QSize size) {
+  if (size == picture.Size()) return picture.Image();
   static TImageMemo<TScaledKey> memo(16, std::numeric_limits<qsizetype>::max());
-  const TScaledKey key{image.cacheKey(), size};
+  const TScaledKey key{picture.Id(), size};
   if (const QImage* kept = memo.Find(key)) return *kept;
-  QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage scaled = picture.ScaledTo(size);
   memo.Keep(key, scaled);
   return scaled;
 }
@@ -65,15 +66,13 @@ QPointF DeviceScale(const QTransform& device) {
   return QPointF(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
 }
 
-// The pixels of a picture to draw at `size` device pixels: its
-// double-density variant, when it has one and the device gives the picture
-// more pixels than its own.
-const QImage& PictureFor(const TBitmap& bitmap, QSizeF size) {
-  const QImage& image = TBitmapAccess::Image(bitmap);
-  const QImage& dense = TBitmapAccess::DenseImage(bitmap);
-  if (dense.isNull() || (size.width() <= image.width() && size.height() <= image.height()))
-    return image;
-  return dense;
+// The picture to draw at `size` device pixels: its double-density variant,
+// when it has one and the device gives the picture more pixels than its own.
+const TImageData& PictureFor(const TImageData& picture, QSizeF size) {
+  const QSize own = picture.Size();
+  if (size.width() <= own.width() && size.height() <= own.height()) return picture;
+  const TImageData* dense = picture.DenseData();
+  return dense ? *dense : picture;
 }
 
 // The brush for an area painted through `device` (the painter's device
@@ -101,11 +100,11 @@ QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity, const Q
       return QBrush(linear);
     }
     case TBrushKind::Bitmap: {
-      const QImage& image = TBitmapAccess::Image(brush.Bitmap());
-      if (image.isNull() || area.isEmpty()) return Qt::NoBrush;
+      const TImageData* picture = brush.Bitmap().Data();
+      if (!picture || picture->Size().isEmpty() || area.isEmpty()) return Qt::NoBrush;
       QTransform t = QTransform::fromTranslate(area.left(), area.top());
       if (brush.WrapMode() != TWrapMode::TileStretch) {
-        QBrush textured(image);
+        QBrush textured(picture->Image());
         textured.setTransform(t);
         return textured;
       }
@@ -120,7 +119,7 @@ QBrush MakeBrush(const TBrush& brush, const QRectF& area, float opacity, const Q
       const QRect covered = PixelsOf(device.mapRect(area));
       if (!invertible || covered.isEmpty()) return Qt::NoBrush;
       QSize size(std::clamp(covered.width(), 1, 8192), std::clamp(covered.height(), 1, 8192));
-      QBrush textured(Stretched(PictureFor(brush.Bitmap(), size), size));
+      QBrush textured(Stretched(PictureFor(*picture, size), size));
       const QPointF origin = toLogical.map(QPointF(covered.topLeft()));
       t = QTransform::fromTranslate(origin.x(), origin.y());
       t.scale(1 / scale.x(), 1 / scale.y());
@@ -484,34 +483,36 @@ void TQtCanvas::FillText(const TRectF& r, const std::string& text, const TTextSe
 
 void TQtCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& source, const TRectF& dest,
                            float opacity, bool highSpeed) {
-  const QImage& image = TBitmapAccess::Image(bitmap);
-  if (image.isNull() || opacity <= 0 || dest.IsEmpty()) return;
+  const TImageData* data = bitmap.Data();
+  if (!data || data->Size().isEmpty() || opacity <= 0 || dest.IsEmpty()) return;
+  const QSize own = data->Size();
+  const QRectF whole(QPointF(0, 0), QSizeF(own));
   painter_->save();
   painter_->setOpacity(painter_->opacity() * std::min(opacity, 1.0f));
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
   // An empty source means the whole picture.
-  QRectF from = source.IsEmpty() ? QRectF(image.rect()) : ToQt(source);
+  QRectF from = source.IsEmpty() ? whole : ToQt(source);
   const QPointF scale = DeviceScale(painter_->deviceTransform());
-  const QSizeF onDevice(image.width() * dest.Width() / from.width() * scale.x(),
-                        image.height() * dest.Height() / from.height() * scale.y());
-  const QImage& picture = PictureFor(bitmap, onDevice);
-  if (&picture != &image) {
-    const qreal k = static_cast<qreal>(picture.width()) / image.width();
+  const QSizeF onDevice(own.width() * dest.Width() / from.width() * scale.x(),
+                        own.height() * dest.Height() / from.height() * scale.y());
+  const TImageData& picture = PictureFor(*data, onDevice);
+  if (&picture != data) {
+    const qreal k = static_cast<qreal>(picture.Size().width()) / own.width();
     from = QRectF(from.topLeft() * k, from.size() * k);
   }
   // A whole picture drawn at a fraction of its size is scaled down once and
   // kept (Stretched): smoothing all its pixels on every paint costs seconds
   // for a picture at the size limit.
   const QSize target = PixelsOf(QRectF(QPointF(0, 0), onDevice)).size();
-  if (!highSpeed && from == QRectF(image.rect()) && &picture == &image && !target.isEmpty() &&
-      (target.width() * 2 < image.width() || target.height() * 2 < image.height()) &&
-      target.width() <= image.width() && target.height() <= image.height()) {
-    const QImage scaled = Stretched(image, target);
+  if (!highSpeed && from == whole && &picture == data && !target.isEmpty() &&
+      (target.width() * 2 < own.width() || target.height() * 2 < own.height()) &&
+      target.width() <= own.width() && target.height() <= own.height()) {
+    const QImage scaled = Stretched(*data, target);
     painter_->drawImage(ToQt(dest), scaled, QRectF(scaled.rect()));
     painter_->restore();
     return;
   }
-  painter_->drawImage(ToQt(dest), picture, from);
+  painter_->drawImage(ToQt(dest), picture.Image(), from);
   painter_->restore();
 }
 

@@ -394,7 +394,7 @@ TEST(BitmapTest, CopiesShareUntilWrittenAndPngRoundTrips) {
   EXPECT_THROW(loaded.LoadFromResource("no/such/picture.png"), EFmxError);
 }
 
-TEST(BitmapTest, ResourcePicturesAreDecodedWhenFirstDrawn) {
+TEST(BitmapTest, ResourcePicturesAreDecodedWhenFirstDrawnAtTheirOwnSize) {
   // A picture in the test program's resources.
   TBitmap logo;
   logo.LoadFromResource("fmx-tests/icons/app/velmora-64.png");
@@ -402,12 +402,32 @@ TEST(BitmapTest, ResourcePicturesAreDecodedWhenFirstDrawn) {
   EXPECT_EQ(logo.Height(), 64);
   EXPECT_FALSE(logo.IsEmpty());
   EXPECT_FALSE(logo.Data()->Decoded());
+
+  // Drawn smaller, by a stretched fill and as a picture, it is decoded to be
+  // scaled and its own pixels are not kept.
+  TBrush brush(TBrushKind::Bitmap);
+  brush.SetBitmap(logo);
+  brush.SetWrapMode(TWrapMode::TileStretch);
+  auto paintSmall = [&] {
+    return Paint(64, 64, [&](TCanvas& c) {
+      c.FillRect({0, 0, 16, 16}, 0, 0, {}, 1, brush);
+      c.DrawBitmap(logo, {0, 0, 64, 64}, {32, 32, 48, 48}, 1, false);
+    });
+  };
+  const TBitmap small = paintSmall();
+  EXPECT_FALSE(logo.Data()->Decoded());
+  EXPECT_TRUE(Drawn(small, 8, 8));
+  EXPECT_EQ(small.Pixel(8, 8), small.Pixel(40, 40));
+
   TBitmap canvas = Paint(64, 64, [&](TCanvas& c) {
     c.DrawBitmap(logo, {0, 0, 64, 64}, {0, 0, 64, 64}, 1, false);
   });
   EXPECT_TRUE(logo.Data()->Decoded());
   EXPECT_TRUE(Drawn(canvas, 32, 32));
   EXPECT_TRUE(Near(canvas.Pixel(32, 32), logo.Pixel(32, 32), 2));
+  // Decoded or not, the smaller picture is the same.
+  const TBitmap again = paintSmall();
+  for (int at : {4, 8, 12}) EXPECT_EQ(again.Pixel(at, at), small.Pixel(at, at)) << at;
 }
 
 TEST(ResourceTest, NamesWithAndWithoutTheResourcePrefix) {
