@@ -25,32 +25,45 @@ class TEvent {
   TEvent(std::nullptr_t) {}
 
   template <class C>
-  TEvent(C* object, void (C::*method)(Args...)) : method_(static_cast<Method>(method)) {
-    if (object) {
-      object_ = object;
-      alive_ = object_->LivenessBlock();
-    }
+  TEvent(C* object, void (C::*method)(Args...)) {
+    if (object && method)
+      slot_ = std::make_unique<TSlot>(TSlot{object, object->LivenessBlock(), static_cast<Method>(method)});
   }
+  TEvent(const TEvent& other) : slot_(other.slot_ ? std::make_unique<TSlot>(*other.slot_) : nullptr) {}
+  TEvent& operator=(const TEvent& other) {
+    if (this != &other) slot_ = other.slot_ ? std::make_unique<TSlot>(*other.slot_) : nullptr;
+    return *this;
+  }
+  TEvent(TEvent&&) noexcept = default;
+  TEvent& operator=(TEvent&&) noexcept = default;
 
-  explicit operator bool() const { return Object() != nullptr && method_ != nullptr; }
+  explicit operator bool() const { return Object() != nullptr; }
   // Slots that both read as empty are equal.
   bool operator==(const TEvent& other) const {
     bool set = static_cast<bool>(*this);
     if (!set || !other) return set == static_cast<bool>(other);
-    return object_ == other.object_ && method_ == other.method_;
+    return slot_->object == other.slot_->object && slot_->method == other.slot_->method;
   }
   // The slot's object, or none once it has been destroyed.
-  TObject* Object() const { return alive_ && *alive_ ? object_ : nullptr; }
+  TObject* Object() const { return slot_ && *slot_->alive ? slot_->object : nullptr; }
 
-  // Calls the method; an empty slot does nothing.
+  // Calls the method; an empty slot does nothing. The handler may replace
+  // this very slot: what it calls is read first.
   void operator()(Args... args) const {
-    if (*this) (object_->*method_)(args...);
+    TObject* object = Object();
+    if (!object) return;
+    const Method method = slot_->method;
+    (object->*method)(args...);
   }
 
  private:
-  TObject* object_ = nullptr;
-  std::shared_ptr<TObject*> alive_;
-  Method method_ = nullptr;
+  // Most controls handle few of their events: an empty slot is one pointer.
+  struct TSlot {
+    TObject* object;
+    std::shared_ptr<TObject*> alive;
+    Method method;
+  };
+  std::unique_ptr<TSlot> slot_;
 };
 
 using TNotifyEvent = TEvent<TObject*>;

@@ -46,6 +46,37 @@ TEST(EventSlots, ASlotOfADestroyedObjectReadsEmptyWhereverItWasCopied) {
 
 namespace {
 
+// Handles one click: it empties the slot it is called through.
+class TOneShot : public TComponent {
+ public:
+  using TComponent::TComponent;
+  void Clicked(TObject* sender) {
+    ++clicks;
+    static_cast<TControl*>(sender)->OnClick = nullptr;
+  }
+  int clicks = 0;
+};
+
+}  // namespace
+
+TEST(EventSlots, AHandlerMayEmptyTheSlotItIsCalledThrough) {
+  TForm form;
+  auto* button = new TControl(&form);
+  button->SetBounds(0, 0, 50, 50);
+  button->SetParent(&form);
+  auto* handler = new TOneShot(&form);
+  button->OnClick = TNotifyEvent(handler, &TOneShot::Clicked);
+  for (int i = 0; i < 2; ++i) {
+    form.MouseDown(TMouseButton::mbLeft, {}, 10, 10);
+    form.MouseUp(TMouseButton::mbLeft, {}, 10, 10);
+  }
+  EXPECT_EQ(handler->clicks, 1);
+  EXPECT_FALSE(button->OnClick);
+  EXPECT_TRUE(test::UnhandledErrors().empty());
+}
+
+namespace {
+
 // A panel that takes its header away in its own destructor, as a control
 // that owns parts of itself does, and notes what it sees meanwhile.
 class TPanelWithHeader : public TControl {
