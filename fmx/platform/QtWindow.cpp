@@ -182,6 +182,8 @@ namespace {
 
 bool exitAfterFirstFrame = false;
 int inputBlocks = 0;
+// A screen reader meets the program this long after its first frame.
+constexpr int kScreenReadersAfterFirstFrameMs = 100;
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -298,8 +300,10 @@ class TRasterWindow final : public QWindow {
     if (exitAfterFirstFrame) ExitOnceFlushed();
     if (!painted_) {
       painted_ = true;
-      // Once this frame has been flushed, the next time the loop runs.
-      QTimer::singleShot(0, this, [] { ConnectScreenReaders(); });
+      // Not beside this frame but after it: setting up the bridge (D-Bus
+      // calls, and starting the session's bus where it has none yet) would
+      // take the processor the display server needs to show the frame.
+      QTimer::singleShot(kScreenReadersAfterFirstFrameMs, this, [] { ConnectScreenReaders(); });
     }
   }
 
