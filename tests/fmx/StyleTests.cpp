@@ -204,7 +204,8 @@ TEST_F(StyleTest, ShippedStylesReadAndTheDarkBookListsItsEntriesInOrder) {
                                               "aniindicatorstyle",
                                               "timeeditstyle",
                                               "dateeditstyle",
-                                              "spineditbutton"};
+                                              "spineditbutton",
+                                              "searcheditbuttonstyle"};
   auto dark = TStyleContainer::Read(ReadText(kSourceRoot / "resources/styles/dark.style"), "dark");
   EXPECT_EQ(dark->Names(), darkOrder);
 
