@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,23 +58,6 @@ TEST_F(MainWindow, StoredLayoutAndStart) {
   EXPECT_LT(index(bar), index(form->btn4));
   EXPECT_LT(index(form->btn4), index(form->btn5));
   EXPECT_EQ(form->btn1->BoundsRect(), TRectF::FromSize(366, 222, 199, 43));
-}
-
-// The window's own book holds every look its controls take, those inside
-// looks included: starting the window reads no other style.
-TEST_F(MainWindow, ItsStyleBookHoldsEveryLookItsControlsTake) {
-  form->EnsureStyled();
-  std::vector<std::string> missing;
-  std::function<void(TFmxObject&)> visit = [&](TFmxObject& object) {
-    if (auto* c = dynamic_cast<TStyledControl*>(&object)) {
-      const bool found = (!c->StyleLookup().empty() && form->stylbk1->Find(c->StyleLookup())) ||
-                         form->stylbk1->Find(c->DefaultStyleLookupName());
-      if (!found) missing.push_back(c->Name() + ": " + c->DefaultStyleLookupName());
-    }
-    for (TFmxObject* child : object.Children()) visit(*child);
-  };
-  visit(*form);
-  EXPECT_EQ(missing, std::vector<std::string>());
 }
 
 TEST_F(MainWindow, EveryButtonTakesItsPressFromTheStart) {

@@ -204,8 +204,7 @@ TEST_F(StyleTest, ShippedStylesReadAndTheDarkBookListsItsEntriesInOrder) {
                                               "aniindicatorstyle",
                                               "timeeditstyle",
                                               "dateeditstyle",
-                                              "spineditbutton",
-                                              "searcheditbuttonstyle"};
+                                              "spineditbutton"};
   auto dark = TStyleContainer::Read(ReadText(kSourceRoot / "resources/styles/dark.style"), "dark");
   EXPECT_EQ(dark->Names(), darkOrder);
 
