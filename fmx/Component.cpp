@@ -51,13 +51,15 @@ void TComponent::EndLoading() {
 }
 
 const TComponent::TPublishedMethod* TComponent::FindMethod(const std::string& name) const {
-  auto it = methods_.find(name);
-  return it == methods_.end() ? nullptr : &it->second;
+  if (!published_) return nullptr;
+  auto it = published_->methods.find(name);
+  return it == published_->methods.end() ? nullptr : &it->second;
 }
 
 bool TComponent::BindField(const std::string& name, TComponent* component) {
-  auto it = fields_.find(name);
-  if (it == fields_.end()) return true;
+  if (!published_) return true;
+  auto it = published_->fields.find(name);
+  if (it == published_->fields.end()) return true;
   return it->second(component);
 }
 

@@ -68,7 +68,7 @@ class TComponent : public TObject {
   using TPublishedMethod = std::variant<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent>;
   template <class C, class... Args>
   void PublishMethod(const std::string& name, void (C::*method)(Args...)) {
-    methods_[name] = TEvent<Args...>(static_cast<C*>(this), method);
+    Published().methods[name] = TEvent<Args...>(static_cast<C*>(this), method);
   }
   const TPublishedMethod* FindMethod(const std::string& name) const;
 
@@ -77,7 +77,7 @@ class TComponent : public TObject {
   // failed takes back what it bound).
   template <class T>
   void PublishField(const std::string& name, T*& field) {
-    fields_[name] = [&field](TComponent* c) {
+    Published().fields[name] = [&field](TComponent* c) {
       if (!c) {
         field = nullptr;
         return true;
@@ -99,13 +99,22 @@ class TComponent : public TObject {
   void InsertComponent(TComponent* c);
   void RemoveComponent(TComponent* c);
 
+  // What a form or frame publishes; most components publish nothing.
+  struct TPublished {
+    std::map<std::string, TPublishedMethod> methods;
+    std::map<std::string, std::function<bool(TComponent*)>> fields;
+  };
+  TPublished& Published() {
+    if (!published_) published_ = std::make_unique<TPublished>();
+    return *published_;
+  }
+
   std::string name_;
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
   int loading_ = 0;
   bool destroying_ = false;
-  std::map<std::string, TPublishedMethod> methods_;
-  std::map<std::string, std::function<bool(TComponent*)>> fields_;
+  std::unique_ptr<TPublished> published_;
 };
 
 }  // namespace fmx

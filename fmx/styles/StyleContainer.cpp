@@ -228,6 +228,7 @@ std::shared_ptr<TStyleContainer> TStyleContainer::ReadIndex(std::string_view byt
     Fail(resource, "the entry sizes add up to " + std::to_string(total) + " bytes but " +
                        std::to_string(rest.size()) + " follow the index");
   if (keepCopy) rest = result->own_.assign(rest);
+  result->entries_.reserve(index.size());
 
   for (const auto& [name, size] : index) {
     TStyleEntry entry;
