@@ -27,9 +27,11 @@ class TEvent {
   template <class C>
   TEvent(C* object, void (C::*method)(Args...)) {
     if (object && method)
-      slot_ = std::make_unique<TSlot>(TSlot{object, object->LivenessBlock(), static_cast<Method>(method)});
+      slot_ = std::make_unique<TSlot>(
+          TSlot{object, object->LivenessBlock(), static_cast<Method>(method)});
   }
-  TEvent(const TEvent& other) : slot_(other.slot_ ? std::make_unique<TSlot>(*other.slot_) : nullptr) {}
+  TEvent(const TEvent& other)
+      : slot_(other.slot_ ? std::make_unique<TSlot>(*other.slot_) : nullptr) {}
   TEvent& operator=(const TEvent& other) {
     if (this != &other) slot_ = other.slot_ ? std::make_unique<TSlot>(*other.slot_) : nullptr;
     return *this;

@@ -37,7 +37,9 @@ class TImageData {
   }
   QSize Size() const { return Decoded() ? image_.size() : size_; }
   bool Decoded() const { return encoded_.isEmpty(); }
-  TPictureId Id() const { return Decoded() ? TPictureId{image_.cacheKey(), false} : TPictureId{serial_, true}; }
+  TPictureId Id() const {
+    return Decoded() ? TPictureId{image_.cacheKey(), false} : TPictureId{serial_, true};
+  }
   // The picture smoothly scaled to `size`. One not decoded yet is decoded
   // for this and not kept: a picture only ever drawn at another size than
   // its own (an avatar far larger than its place) holds no pixels of its own.
@@ -59,7 +61,7 @@ class TImageData {
   mutable QImage image_;
   mutable QByteArray encoded_;
   QSize size_;
-  qint64 serial_ = 0;  // of an encoded picture
+  qint64 serial_ = 0;                // of an encoded picture
   mutable std::string denseSource_;  // not looked up yet
   mutable std::shared_ptr<const TImageData> dense_;
 };

@@ -1,9 +1,9 @@
 // Starting Qt, the event loop and embedded resources; and the Qt platform a
 // program installs, which puts the parts of this folder behind IPlatform.
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QFileInfo>
 #include <QPainter>
 #include <QResource>
 #include <cstdlib>
@@ -105,7 +105,8 @@ void RunModalLoop(const std::function<bool()>& done) {
   if (!QCoreApplication::instance()) return;
   // Objects let go of meanwhile are freed by Qt once the loop that let
   // them go runs again: the window whose event started this loop may be one.
-  while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  while (!done())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void ProcessEvents() {
@@ -125,7 +126,8 @@ std::string_view ReadResource(const std::string& path) {
   // program's image, read where they are. One that was compressed is
   // unpacked once and kept as long.
   if (resource.compressionAlgorithm() == QResource::NoCompression)
-    return {reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size())};
+    return {reinterpret_cast<const char*>(resource.data()),
+            static_cast<std::size_t>(resource.size())};
   static std::mutex guard;
   static std::map<QString, QByteArray> unpacked;
   const std::lock_guard<std::mutex> lock(guard);
@@ -169,9 +171,7 @@ class TQtPlatform final : public IPlatform {
   void ProcessEvents() override { qt::ProcessEvents(); }
   void RunModalLoop(const std::function<bool()>& done) override { qt::RunModalLoop(done); }
   void ExitAfterFirstFrame() override { qt::ExitAfterFirstFrame(); }
-  std::string_view ReadResource(const std::string& path) override {
-    return qt::ReadResource(path);
-  }
+  std::string_view ReadResource(const std::string& path) override { return qt::ReadResource(path); }
   bool ResourceExists(const std::string& path) override { return qt::ResourceExists(path); }
   std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) override {
     return qt::ReadUserFile(path, maxBytes);

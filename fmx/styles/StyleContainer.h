@@ -34,7 +34,7 @@ class TControl;
 struct TStyleEntry {
   std::string Name;
   std::string_view Text;  // the entry's bytes, inside its container's
-  std::string Where;  // "resource[name]", for errors
+  std::string Where;      // "resource[name]", for errors
   // The stored tree: parsed while reading a container whole, or when first
   // needed in one read with ReadShipped.
   const TStoredObject& Tree() const {
