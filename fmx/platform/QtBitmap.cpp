@@ -194,17 +194,8 @@ const platform::TImageData* platform::TImageData::DenseData() const {
   return dense_.get();
 }
 
-const QImage& platform::TImageData::Dense() const {
-  const TImageData* dense = DenseData();
-  return dense ? dense->Image() : NullImage();
-}
-
 const QImage& TBitmapAccess::Image(const TBitmap& bitmap) {
   return bitmap.data_ ? bitmap.data_->Image() : NullImage();
-}
-
-const QImage& TBitmapAccess::DenseImage(const TBitmap& bitmap) {
-  return bitmap.data_ ? bitmap.data_->Dense() : NullImage();
 }
 
 QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {

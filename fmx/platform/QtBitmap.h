@@ -47,7 +47,6 @@ class TImageData {
   // The same picture at twice the density (for scales above 1), or null:
   // the resource "name@2x.ext" beside the "name.ext" this picture came
   // from, looked up when first asked (a window at scale 1 never asks).
-  const QImage& Dense() const;
   const TImageData* DenseData() const;
   void SetDenseSource(std::string resourcePath) { denseSource_ = std::move(resourcePath); }
   void DropDense() {
@@ -82,9 +81,6 @@ class TBitmapAccess {
   static QImage& MutableImage(TBitmap& bitmap);
   // Replaces the pixels (converted to the bitmap format); keeps the source.
   static void SetImage(TBitmap& bitmap, QImage image);
-  // The picture at twice the density, loaded with it from a resource
-  // "name@2x.ext" beside "name.ext"; a null image when there is none.
-  static const QImage& DenseImage(const TBitmap& bitmap);
   // The bitmap's pixels and where they came from, as they are kept.
   static std::shared_ptr<platform::TImageData>& Data(TBitmap& bitmap) { return bitmap.data_; }
   static std::string& Source(TBitmap& bitmap) { return bitmap.source_; }

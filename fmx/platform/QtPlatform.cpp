@@ -1,7 +1,6 @@
 // Starting Qt, the event loop and embedded resources; and the Qt platform a
 // program installs, which puts the parts of this folder behind IPlatform.
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -46,6 +45,11 @@ QString ResourceName(const std::string& path) {
   if (name.startsWith(QLatin1String("qrc:/"))) return name.mid(3);
   if (name.startsWith(QLatin1Char('/'))) return QLatin1Char(':') + name;
   return QLatin1String(":/") + name;
+}
+
+// A folder of resources has no data of its own.
+bool IsFile(const QResource& resource) {
+  return resource.isValid() && resource.data() != nullptr;
 }
 
 }  // namespace
@@ -120,8 +124,8 @@ void ProcessEvents() {
 // ---------------------------------------------------------------- resources
 
 std::string_view ReadResource(const std::string& path) {
-  if (!ResourceExists(path)) throw EFmxError("Resource not found: " + path);
   const QResource resource(ResourceName(path));
+  if (path.empty() || !IsFile(resource)) throw EFmxError("Resource not found: " + path);
   // The program's resources are built uncompressed: their bytes lie in the
   // program's image, read where they are. One that was compressed is
   // unpacked once and kept as long.
@@ -137,7 +141,7 @@ std::string_view ReadResource(const std::string& path) {
 }
 
 bool ResourceExists(const std::string& path) {
-  return !path.empty() && QFileInfo(ResourceName(path)).isFile();
+  return !path.empty() && IsFile(QResource(ResourceName(path)));
 }
 
 // ---------------------------------------------------------------- pictures

@@ -9,25 +9,40 @@ using namespace fmx;
 
 namespace {
 
+// Counts clicks; a one-shot handler empties the slot it is called through.
 class THandler : public TComponent {
  public:
   using TComponent::TComponent;
-  void Clicked(TObject*) { ++clicks; }
+  void Clicked(TObject* sender) {
+    ++clicks;
+    if (oneShot) static_cast<TControl*>(sender)->OnClick = nullptr;
+  }
   int clicks = 0;
+  bool oneShot = false;
 };
+
+// A clickable control filling the form's top-left corner.
+TControl* ButtonOn(TForm& form) {
+  auto* button = new TControl(&form);
+  button->SetBounds(0, 0, 50, 50);
+  button->SetParent(&form);
+  return button;
+}
+
+void Click(TForm& form) {
+  form.MouseDown(TMouseButton::mbLeft, {}, 10, 10);
+  form.MouseUp(TMouseButton::mbLeft, {}, 10, 10);
+}
 
 }  // namespace
 
 TEST(EventSlots, ASlotOfADestroyedObjectReadsEmptyWhereverItWasCopied) {
   TForm form;
-  auto* button = new TControl(&form);
-  button->SetBounds(0, 0, 50, 50);
-  button->SetParent(&form);
+  TControl* button = ButtonOn(form);
   auto* handler = new THandler(&form);
   button->OnClick = TNotifyEvent(handler, &THandler::Clicked);
   const TNotifyEvent saved = button->OnClick;
-  form.MouseDown(TMouseButton::mbLeft, {}, 10, 10);
-  form.MouseUp(TMouseButton::mbLeft, {}, 10, 10);
+  Click(form);
   ASSERT_EQ(handler->clicks, 1);
   ASSERT_TRUE(saved);
 
@@ -39,37 +54,18 @@ TEST(EventSlots, ASlotOfADestroyedObjectReadsEmptyWhereverItWasCopied) {
   }
   // Clicking calls nothing (a dangling call would be caught by the
   // sanitizers of the CI run).
-  form.MouseDown(TMouseButton::mbLeft, {}, 10, 10);
-  form.MouseUp(TMouseButton::mbLeft, {}, 10, 10);
+  Click(form);
   EXPECT_TRUE(test::UnhandledErrors().empty());
 }
 
-namespace {
-
-// Handles one click: it empties the slot it is called through.
-class TOneShot : public TComponent {
- public:
-  using TComponent::TComponent;
-  void Clicked(TObject* sender) {
-    ++clicks;
-    static_cast<TControl*>(sender)->OnClick = nullptr;
-  }
-  int clicks = 0;
-};
-
-}  // namespace
-
 TEST(EventSlots, AHandlerMayEmptyTheSlotItIsCalledThrough) {
   TForm form;
-  auto* button = new TControl(&form);
-  button->SetBounds(0, 0, 50, 50);
-  button->SetParent(&form);
-  auto* handler = new TOneShot(&form);
-  button->OnClick = TNotifyEvent(handler, &TOneShot::Clicked);
-  for (int i = 0; i < 2; ++i) {
-    form.MouseDown(TMouseButton::mbLeft, {}, 10, 10);
-    form.MouseUp(TMouseButton::mbLeft, {}, 10, 10);
-  }
+  TControl* button = ButtonOn(form);
+  auto* handler = new THandler(&form);
+  handler->oneShot = true;
+  button->OnClick = TNotifyEvent(handler, &THandler::Clicked);
+  Click(form);
+  Click(form);
   EXPECT_EQ(handler->clicks, 1);
   EXPECT_FALSE(button->OnClick);
   EXPECT_TRUE(test::UnhandledErrors().empty());
