@@ -6,8 +6,9 @@
 #   bash tools/windows/build-qt.sh          # prints the prefix (progress on stderr)
 #   VELMORA_CACHE=/some/dir JOBS=4 bash tools/windows/build-qt.sh
 #
-# Only what Velmora uses is built: Core, Gui, Widgets, Test, the windows and
-# offscreen platform plugins. The system's apt configuration is left alone:
+# Only what Velmora and its tests use is built: Core, Gui and Test, drawn in
+# software (no OpenGL, no widgets), with the windows and offscreen platform
+# plugins; pictures are PNG only, which Gui reads itself. The system's apt configuration is left alone:
 # the source package comes through a private configuration with a deb-src
 # entry of its own.
 set -euo pipefail
@@ -103,7 +104,10 @@ cmake -S "$src" -B "$build" -G Ninja \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
   -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
   -DFEATURE_directwrite3=OFF \
-  -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON \
+  -DFEATURE_testlib=ON -DFEATURE_widgets=OFF -DFEATURE_gui=ON \
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no \
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF \
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
