@@ -108,6 +108,20 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   bool IsClosed() const { return closed_; }
   platform::IFormWindow& Window() { return *window_; }
 
+  // ================================================================ the window's own frame
+  // A form whose window has no system frame may draw its own: whoever draws
+  // the caption strip (a title bar frame) sets itself here while it lives
+  // and tells what lies where on it. While one is set and the window is in
+  // its normal state, a band along the window's edges resizes it (thinner
+  // where it crosses the caption, and never over the caption's buttons or
+  // controls).
+  void SetWindowChrome(IWindowChrome* chrome) { chrome_ = chrome; }
+  IWindowChrome* WindowChrome() const { return chrome_; }
+  // What the point of the client area is to the window system.
+  TChromePart ChromePartAt(TPointF p) const;
+  static constexpr TResizeBand kResizeBand{6, 16};
+  static constexpr TResizeBand kCaptionResizeBand{3, 16};
+
   // ================================================================ styles
   // The looks come from the styler the styles module installs
   // (fmx/FormStyler.h). The style book, a TStyleBook of that module, is
@@ -126,7 +140,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   // Entry points that platform input takes (and tests drive). Client
   // coordinates.
   void MouseMove(TShiftState shift, float x, float y);
-  void MouseDown(TMouseButton button, TShiftState shift, float x, float y, bool doubleClick = false);
+  void MouseDown(TMouseButton button, TShiftState shift, float x, float y,
+                 bool doubleClick = false);
   void MouseUp(TMouseButton button, TShiftState shift, float x, float y);
   void MouseLeave();
   void PointerAt(float x, float y);
@@ -230,6 +245,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void HostKeyUp(int key, char32_t keyChar, TShiftState shift) override;
   bool HostCloseQuery() override;
   void HostFocusChanged(bool active) override;
+  TChromePart HostChromePartAt(float x, float y) override;
 
  protected:
   void Loaded() override;
@@ -262,6 +278,7 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   void NotifyFocusObservers();
 
   std::unique_ptr<platform::IFormWindow> window_;
+  IWindowChrome* chrome_ = nullptr;
   std::string caption_;
   TFmxFormBorderStyle borderStyle_ = TFmxFormBorderStyle::Sizeable;
   int clientWidth_ = 640;

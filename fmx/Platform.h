@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fmx/Types.h"
+#include "fmx/WindowChrome.h"
 
 namespace fmx {
 class TCanvas;
@@ -53,6 +54,9 @@ class IFormWindowHost {
   // The system asks to close the window; returning true lets it close.
   virtual bool HostCloseQuery() = 0;
   virtual void HostFocusChanged(bool active) = 0;
+  // What the point is to the window system: the form's own frame, if it
+  // draws one, or the client area (fmx/WindowChrome.h).
+  virtual TChromePart HostChromePartAt(float x, float y) = 0;
 };
 
 class IFormWindow {
@@ -83,6 +87,15 @@ class IFormWindow {
   // the release itself, since the window system keeps it. Returns false
   // where the window system offers no such move.
   virtual bool BeginSystemMove() = 0;
+  // Hands a resize by the given edges (TWindowEdge bits) to the window
+  // system while a button is held, as BeginSystemMove hands a move: its
+  // snapping and edge resistance apply, and the window reports the release
+  // itself. Returns false where the window system offers no such resize.
+  virtual bool BeginSystemResize(unsigned edges) = 0;
+  // Opens the window system's own menu of the window (restore, move, size,
+  // minimize, maximize, close) at a point of the client area. Returns false
+  // where the window system has none to show; the program then shows its own.
+  virtual bool ShowSystemMenu(TPointF at) = 0;
 
   // Makes the window a dialog of `owner` (none: of the program) before it is
   // shown: the window system keeps it above its owner, and while it is shown
@@ -124,7 +137,7 @@ void SetTimerService(ITimerService* service);
 
 struct TOpenFileRequest {
   std::string Title;
-  std::string Filter;      // "Style Files|*.style"
+  std::string Filter;       // "Style Files|*.style"
   std::string InitialDir;   // may not exist: the service falls back
   std::string FallbackDir;  // where to start then, if it exists; else home
 };

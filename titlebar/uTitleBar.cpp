@@ -138,15 +138,19 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
   bar.SetHitTest(false);
   bar.SetLocked(true);
 
-  if (auto* form = dynamic_cast<TCustomForm*>(Owner))
+  if (auto* form = dynamic_cast<TCustomForm*>(Owner)) {
     form->AddPressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));
+    form->SetWindowChrome(this);
+  }
 
   SetUpKeyboard();
 }
 
 TfraTitleBar::~TfraTitleBar() {
-  if (auto* form = dynamic_cast<TCustomForm*>(Owner()))
+  if (auto* form = dynamic_cast<TCustomForm*>(Owner())) {
     form->RemovePressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));
+    if (form->WindowChrome() == this) form->SetWindowChrome(nullptr);
+  }
   // The bar goes first, while the label that may be its parent still exists.
   f_主菜单高亮显示条.reset();
   f_子菜单高亮背景颜色.reset();

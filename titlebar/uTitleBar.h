@@ -20,6 +20,7 @@
 #include "fmx/StrUtils.h"
 #include "fmx/Timer.h"
 #include "fmx/Types.h"
+#include "fmx/WindowChrome.h"
 #include "fmx/shapes/GlowEffect.h"
 #include "fmx/shapes/Image.h"
 #include "fmx/shapes/InnerGlowEffect.h"
@@ -164,7 +165,9 @@ bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& o
   X(TLabel, lblCutAbout)                 \
   X(TImage, imgCutAbout)
 
-class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
+class TfraTitleBar : public fmx::TFrame,
+                     public fmx::IAccessibleProvider,
+                     public fmx::IWindowChrome {
   FMX_CLASS(TfraTitleBar, TFrame)
  public:
   explicit TfraTitleBar(fmx::TComponent* Owner);
@@ -197,6 +200,11 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
   // The narrowest strip in which the menu labels, the title and the caption
   // buttons stay apart, measured with the look now applied.
   float MinimumStripWidth() const;
+
+  // ---------------------------------------------------------------- the window's frame
+  // What the strip is to the window system (TitleBarChrome.cpp): its
+  // buttons, the caption that drags the window, and the controls on it.
+  fmx::TChromePart ChromePartAt(fmx::TPointF p) const override;
 
   // ---------------------------------------------------------------- accessibility
   // What screen readers learn about the strip: a menu bar whose labels and
@@ -262,8 +270,8 @@ class TfraTitleBar : public fmx::TFrame, public fmx::IAccessibleProvider {
   void __KF_隐藏全部子菜单();
   void __KF_重画窗体清除多级菜单的残影();
 
-  // ---------------------------------------------------------------- menu state (uTitleBarMenuState.cpp)
-  // The menus' state has this one owner. Besides the fields the handlers
+  // ---------------------------------------------------------------- menu state
+  // (uTitleBarMenuState.cpp) The menus' state has this one owner. Besides the fields the handlers
   // above are written against (the flag f_子菜单显示, f_MouseLeave, the timer
   // and the hover capture), it is the open panel and the highlighted item at
   // each level, the label the highlight bar marks, whether the menu bar has

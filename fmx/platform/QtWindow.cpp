@@ -241,10 +241,23 @@ class TRasterWindow final : public QWindow {
   }
   bool Busy() const { return depth_ > 0; }
 
-  bool BeginSystemMove() {
-    if (!startSystemMove()) return false;
-    // The window system keeps the pointer, and with it the release, until
-    // the move ends; the form gets that release once this event is done.
+  bool BeginSystemMove() { return HandToWindowSystem(startSystemMove()); }
+
+  bool BeginSystemResize(unsigned edges) {
+    Qt::Edges qtEdges;
+    if (edges & weLeft) qtEdges |= Qt::LeftEdge;
+    if (edges & weTop) qtEdges |= Qt::TopEdge;
+    if (edges & weRight) qtEdges |= Qt::RightEdge;
+    if (edges & weBottom) qtEdges |= Qt::BottomEdge;
+    return qtEdges && HandToWindowSystem(startSystemResize(qtEdges));
+  }
+
+ private:
+  // A move or resize the window system took over (`started`) keeps the
+  // pointer, and with it the release, until it ends; the form gets that
+  // release once this event is done.
+  bool HandToWindowSystem(bool started) {
+    if (!started) return false;
     systemMoveButtons_ |= lastButtons_;
     QMetaObject::invokeMethod(
         this, [this] { ReleaseForSystemMove(); }, Qt::QueuedConnection);
@@ -404,9 +417,7 @@ class TRasterWindow final : public QWindow {
     host_->HostPointerAt(static_cast<float>(p.x()), static_cast<float>(p.y()));
   }
 
-  static bool CanAskPointer() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-  }
+  static bool CanAskPointer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
   bool Dispatch(QEvent* e) {
     switch (e->type()) {
@@ -624,7 +635,8 @@ class TQtFormWindow final : public IFormWindow {
 
   void Show() override {
     // A dialog opens over the middle of the window it belongs to.
-    if (QWindow* owner = window_->transientParent(); owner && !window_->isVisible() && CanSetPosition()) {
+    if (QWindow* owner = window_->transientParent();
+        owner && !window_->isVisible() && CanSetPosition()) {
       const QPoint centre = owner->geometry().center();
       window_->setPosition(centre.x() - window_->width() / 2, centre.y() - window_->height() / 2);
     }
@@ -650,6 +662,8 @@ class TQtFormWindow final : public IFormWindow {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   }
   bool BeginSystemMove() override { return window_->BeginSystemMove(); }
+  bool BeginSystemResize(unsigned edges) override { return window_->BeginSystemResize(edges); }
+  bool ShowSystemMenu(TPointF /*at*/) override { return false; }
 
   void SetModal(IFormWindow* owner) override {
     QWindow* parent = owner ? NativeWindow(*owner) : nullptr;
@@ -706,6 +720,8 @@ class THeadlessWindow final : public IFormWindow {
   float DevicePixelRatio() const override { return 1; }
   bool CanSetPosition() const override { return true; }
   bool BeginSystemMove() override { return false; }
+  bool BeginSystemResize(unsigned) override { return false; }
+  bool ShowSystemMenu(TPointF) override { return false; }
   void SetModal(IFormWindow*) override {}
 
  private:
@@ -728,7 +744,9 @@ int qt::StartDragDistance() {
   return QGuiApplication::styleHints()->startDragDistance();
 }
 
-void qt::ExitAfterFirstFrame() { exitAfterFirstFrame = true; }
+void qt::ExitAfterFirstFrame() {
+  exitAfterFirstFrame = true;
+}
 
 QWindow* DialogParentWindow() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
@@ -739,8 +757,12 @@ QWindow* DialogParentWindow() {
   return nullptr;
 }
 
-TInputBlock::TInputBlock() { ++inputBlocks; }
-TInputBlock::~TInputBlock() { --inputBlocks; }
+TInputBlock::TInputBlock() {
+  ++inputBlocks;
+}
+TInputBlock::~TInputBlock() {
+  --inputBlocks;
+}
 
 std::unique_ptr<IFormWindow> qt::CreateFormWindow(IFormWindowHost& host) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

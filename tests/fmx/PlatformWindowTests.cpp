@@ -72,6 +72,7 @@ class TRecordingHost : public platform::IFormWindowHost {
     return allowClose;
   }
   void HostFocusChanged(bool) override {}
+  TChromePart HostChromePartAt(float, float) override { return TChromePart::Client; }
 
  private:
   void Record(const std::string& call, TShiftState shift) {

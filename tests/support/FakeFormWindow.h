@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fmx/Platform.h"
 
@@ -13,6 +14,11 @@ struct TFakeWindowLog {
   bool canSetPosition = true;
   int positionsSet = 0;
   int systemMoves = 0;
+  // The edges of each resize handed to the window system, and each window
+  // menu asked for (the fake has none to show unless hasSystemMenu).
+  std::vector<unsigned> systemResizes;
+  std::vector<fmx::TPointF> systemMenus;
+  bool hasSystemMenu = false;
   fmx::TWindowState state = fmx::TWindowState::wsNormal;
 };
 
@@ -37,6 +43,14 @@ class TFakeFormWindow : public fmx::platform::IFormWindow {
   bool BeginSystemMove() override {
     ++log_->systemMoves;
     return true;
+  }
+  bool BeginSystemResize(unsigned edges) override {
+    log_->systemResizes.push_back(edges);
+    return true;
+  }
+  bool ShowSystemMenu(fmx::TPointF at) override {
+    log_->systemMenus.push_back(at);
+    return log_->hasSystemMenu;
   }
   void SetModal(fmx::platform::IFormWindow*) override {}
 

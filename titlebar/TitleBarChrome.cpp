@@ -1,0 +1,22 @@
+// The strip as the window system sees it: the three glyphs are the caption
+// buttons, the strip's own empty area is the caption, and whatever control
+// stands on it (menu labels, the avatar) keeps the pointer to itself.
+#include "titlebar/uTitleBar.h"
+
+using namespace fmx;
+
+TChromePart TfraTitleBar::ChromePartAt(TPointF p) const {
+  if (!AbsoluteVisible()) return TChromePart::Client;
+  const std::pair<const TLabel*, TChromePart> buttons[] = {
+      {lblMinBtn, TChromePart::MinimizeButton},
+      {lblMaxBtn, TChromePart::MaximizeButton},
+      {lblCloseBtn, TChromePart::CloseButton},
+  };
+  for (const auto& [button, part] : buttons)
+    if (button->AbsoluteVisible() && button->AbsoluteRect().Contains(p)) return part;
+  if (!layTitleBar->AbsoluteRect().Contains(p)) return TChromePart::Client;
+  auto* form = dynamic_cast<const TCustomForm*>(Owner());
+  const TControl* hit = form ? form->ObjectAtPoint(p) : nullptr;
+  if (!hit || hit == layTitleBar || hit == rectTitleBarBG) return TChromePart::Caption;
+  return TChromePart::CaptionControl;
+}
