@@ -9,6 +9,7 @@
 #include "fmx/Bitmap.h"
 #include "fmx/Canvas.h"
 #include "fmx/FormStyler.h"
+#include "fmx/InputTrace.h"
 #include "fmx/Keys.h"
 #include "fmx/LayoutReader.h"
 #include "fmx/Properties.h"
@@ -35,10 +36,6 @@ std::string Describe(const TControl* c) {
   return (c->Name().empty() ? std::string("<unnamed>") : c->Name()) + ":" + c->ClassName();
 }
 
-void Trace(const char* event, TPointF p, const TControl* target) {
-  if (DebugInput()) std::fprintf(stderr, "[input] %-6s (%.1f, %.1f) -> %s\n", event, p.X, p.Y, Describe(target).c_str());
-}
-
 void Outline(TCanvas& canvas, const TControl* c, TAlphaColor color) {
   if (!c) return;
   TStrokeBrush stroke(TBrushKind::Solid, color);
@@ -47,6 +44,12 @@ void Outline(TCanvas& canvas, const TControl* c, TAlphaColor color) {
 }
 
 }  // namespace
+
+void TraceInput(const char* event, TPointF p, const TControl* target) {
+  if (DebugInput())
+    std::fprintf(stderr, "[input] %-6s (%.1f, %.1f) -> %s\n", event, p.X, p.Y,
+                 Describe(target).c_str());
+}
 
 TCustomForm::TCustomForm(TComponent* owner) : TFmxObject(owner) {
   window_ = platform::CreateFormWindow(*this);
@@ -202,7 +205,10 @@ void TCustomForm::SetHovered(TControl* target) {
 
 void TCustomForm::UpdateHover(TPointF p) {
   if (captured_) return;
-  SetHovered(mouseInside_ ? ObjectAtPoint(p) : nullptr);
+  // Over the resize band the pointer is on the window's frame: no control
+  // is under it.
+  frameEdge_ = mouseInside_ ? FrameEdgeAt(p) : TChromePart::Client;
+  SetHovered(mouseInside_ && frameEdge_ == TChromePart::Client ? ObjectAtPoint(p) : nullptr);
 }
 
 void TCustomForm::SettlePointer(TPointF p) {
@@ -235,17 +241,33 @@ void TCustomForm::ResettleHover() {
   RefreshCursor();
 }
 
+namespace {
+
+bool AnyButton(TShiftState shift) {
+  return shift.Has(TShiftState::ssLeft) || shift.Has(TShiftState::ssRight) ||
+         shift.Has(TShiftState::ssMiddle);
+}
+
+}  // namespace
+
 void TCustomForm::MouseMove(TShiftState shift, float x, float y) {
+  buttonHeld_ = AnyButton(shift);
+  if (frameResizing_) {
+    // The window system resizes the window; the pointer is its own until
+    // the release comes back.
+    mousePos_ = {x, y};
+    return;
+  }
   if (TControl* c = captured_.Get()) {
     SettlePointer({x, y});
-    Trace("move", mousePos_, c);
+    TraceInput("move", mousePos_, c);
     TPointF local = c->AbsoluteToLocal(mousePos_);
     Guarded([&] { c->DoMouseMove(shift, local.X, local.Y); });
     RefreshCursor();
     return;
   }
   SettlePointer({x, y});
-  Trace("move", mousePos_, hovered_.Get());
+  TraceInput("move", mousePos_, hovered_.Get());
   if (TControl* h = hovered_.Get()) {
     TPointF local = h->AbsoluteToLocal(mousePos_);
     Guarded([&] { h->DoMouseMove(shift, local.X, local.Y); });
@@ -260,11 +282,13 @@ TControl* TCustomForm::PointerTarget() const {
 
 void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, float x, float y,
                             bool doubleClick) {
+  if (PressOnFrame(button, {x, y})) return;
   // The press settles the hover at its own point first (leave before enter),
   // then goes to what lies under that point now.
+  buttonHeld_ = true;
   SettlePointer({x, y});
   TControl* target = PointerTarget();
-  Trace(doubleClick ? "dblclk" : "down", mousePos_, target);
+  TraceInput(doubleClick ? "dblclk" : "down", mousePos_, target);
   DeliverPress(target, button, shift, mousePos_, doubleClick);
   ResettleHover();
 }
@@ -305,6 +329,7 @@ void TCustomForm::RemovePressObserver(const TNotifyEvent& observer) {
 }
 
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+  if (ReleaseOnFrame(button, {x, y})) return;
   TControl* target = nullptr;
   bool wasCaptured = static_cast<bool>(captured_);
   if (wasCaptured) {
@@ -318,9 +343,11 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, float x, float
     SettlePointer({x, y});
     target = PointerTarget();
   }
-  Trace("up", mousePos_, target);
+  TraceInput("up", mousePos_, target);
   DeliverRelease(target, button, shift, mousePos_);
-  if (wasCaptured) UpdateHover(mousePos_);
+  // With the button up the band may take the pointer again.
+  buttonHeld_ = false;
+  if (wasCaptured || FrameEdgeAt(mousePos_) != TChromePart::Client) UpdateHover(mousePos_);
   ResettleHover();
   RefreshCursor();
 }
@@ -367,14 +394,14 @@ TPointF CentreOf(const TControl& control) {
 void TCustomForm::PressControl(TControl& control, TMouseButton button) {
   if (!TakesInputWithoutPointer(control)) return;
   const TPointF at = CentreOf(control);
-  Trace("press", at, &control);
+  TraceInput("press", at, &control);
   DeliverPress(&control, button, Held(button), at, false);
 }
 
 void TCustomForm::ReleaseControl(TControl& control, TMouseButton button) {
   TWeak<TControl> target(&control);
   const TPointF at = CentreOf(control);
-  Trace("release", at, &control);
+  TraceInput("release", at, &control);
   // The capture a press may have set goes with its release.
   if (captured_.Get() == &control) ReleaseCapture();
   if (!target) return;
@@ -398,13 +425,14 @@ void TCustomForm::ClickControl(TControl& control) {
 
 void TCustomForm::HoverControl(TControl& control) {
   if (!TakesInputWithoutPointer(control)) return;
-  Trace("hover", CentreOf(control), &control);
+  TraceInput("hover", CentreOf(control), &control);
   SetHovered(&control);
 }
 
 void TCustomForm::MouseLeave() {
   mouseInside_ = false;
-  Trace("leave", mousePos_, hovered_.Get());
+  frameEdge_ = TChromePart::Client;
+  TraceInput("leave", mousePos_, hovered_.Get());
   if (captured_) return;  // the release settles the hover
   SetHovered(nullptr);
   RefreshCursor();
@@ -412,7 +440,7 @@ void TCustomForm::MouseLeave() {
 
 void TCustomForm::PointerAt(float x, float y) {
   SettlePointer({x, y});
-  Trace("at", mousePos_, hovered_.Get());
+  TraceInput("at", mousePos_, hovered_.Get());
   RefreshCursor();
 }
 
@@ -495,7 +523,7 @@ void TCustomForm::KeyUp(int& key, char32_t& keyChar, TShiftState shift) {
 
 void TCustomForm::PerformClick(TControl& control) {
   if (!control.AbsoluteVisible() || !control.AbsoluteEnabled() || control.Form() != this) return;
-  Trace("click", mousePos_, &control);
+  TraceInput("click", mousePos_, &control);
   TWeak<TControl> target(&control);
   Guarded([&] { target->DoClick(); });
 }
@@ -590,6 +618,10 @@ void TCustomForm::FocusNext(bool backward) {
 }
 
 void TCustomForm::RefreshCursor() {
+  if (!captured_ && IsResizePart(frameEdge_)) {
+    window_->SetCursor(CursorOf(frameEdge_));
+    return;
+  }
   TCursor cursor = crDefault;
   for (TControl* c = captured_ ? captured_.Get() : hovered_.Get(); c; c = c->ParentControl()) {
     if (c->Cursor() != crDefault) {

@@ -32,6 +32,15 @@
 //    while the pointer rests on the window, the hover is settled again at the
 //    pointer's place once the current event is done: leave and enter only,
 //    no move. Not while a capture holds, and not away from a hidden control.
+//  * The resize band of a window that draws its own frame (ChromePartAt) is
+//    the frame's, not a control's: while no capture holds and no button is
+//    held, the pointer over it hovers no control (the hovered control's
+//    leave runs as the pointer reaches the band) and shows the edge's resize
+//    cursor. A left press there hands the resize to the window system and
+//    reaches nothing, neither the control beneath nor the press observers,
+//    and neither does its release. Where the window system has no such
+//    resize, and for the other buttons, the press is dispatched as anywhere
+//    else.
 //  * An exception escaping a handler goes to Application.HandleException.
 //
 // Key dispatch. A key press passes these steps in order until one of them
@@ -119,6 +128,9 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   IWindowChrome* WindowChrome() const { return chrome_; }
   // What the point of the client area is to the window system.
   TChromePart ChromePartAt(TPointF p) const;
+  // The resize part under the resting pointer while the band has it (Client
+  // otherwise).
+  TChromePart FrameEdge() const { return frameEdge_; }
   static constexpr TResizeBand kResizeBand{6, 16};
   static constexpr TResizeBand kCaptionResizeBand{3, 16};
 
@@ -273,6 +285,12 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
                     bool doubleClick);
   void DeliverRelease(TControl* target, TMouseButton button, TShiftState shift, TPointF at);
   bool TakesInputWithoutPointer(const TControl& control) const;
+  // The window's own frame in dispatch (FormChrome.cpp): the resize part at
+  // `p` while the band may take the pointer, a left press there handed to
+  // the window system (true when it took it), and that press's release.
+  TChromePart FrameEdgeAt(TPointF p) const;
+  bool PressOnFrame(TMouseButton button, TPointF p);
+  bool ReleaseOnFrame(TMouseButton button, TPointF p);
   // Step 2 of key dispatch; true when a previewing control consumed the key.
   bool PreviewKey(int& key, char32_t& keyChar, TShiftState shift, bool down);
   void NotifyFocusObservers();
@@ -301,6 +319,13 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   std::vector<TNotifyEvent> pressObservers_;
   TPointF mousePos_{-1, -1};
   bool mouseInside_ = false;
+  // A button is held, as the latest pointer event told: a drag that started
+  // inside keeps its hover when it crosses the band.
+  bool buttonHeld_ = false;
+  // The resize part of the frame under the pointer, and whether a press on
+  // it was handed to the window system (until its release comes back).
+  TChromePart frameEdge_ = TChromePart::Client;
+  bool frameResizing_ = false;
   // Where the pointer was last seen, in screen coordinates, and the window's
   // origin as the platform last reported it (not as Left/Top were asked for).
   TPointF pointerOnScreen_{-1, -1};

@@ -1,6 +1,7 @@
 // The strip as the window system sees it: the three glyphs are the caption
 // buttons, the strip's own empty area is the caption, and whatever control
-// stands on it (menu labels, the avatar) keeps the pointer to itself.
+// stands on it (menu labels, the avatar) or opens from it (the menus'
+// panels) keeps the pointer to itself.
 #include "titlebar/uTitleBar.h"
 
 using namespace fmx;
@@ -14,9 +15,13 @@ TChromePart TfraTitleBar::ChromePartAt(TPointF p) const {
   };
   for (const auto& [button, part] : buttons)
     if (button->AbsoluteVisible() && button->AbsoluteRect().Contains(p)) return part;
-  if (!layTitleBar->AbsoluteRect().Contains(p)) return TChromePart::Client;
   auto* form = dynamic_cast<const TCustomForm*>(Owner());
   const TControl* hit = form ? form->ObjectAtPoint(p) : nullptr;
+  if (!layTitleBar->AbsoluteRect().Contains(p)) {
+    // Below the strip only the open menus are the frame's: they keep the
+    // pointer even where they reach the window's edge.
+    return hit && hit->Owner() == this ? TChromePart::CaptionControl : TChromePart::Client;
+  }
   if (!hit || hit == layTitleBar || hit == rectTitleBarBG) return TChromePart::Caption;
   return TChromePart::CaptionControl;
 }

@@ -55,6 +55,19 @@ TEST_F(WindowChrome, NoResizeBandUnlessTheWindowIsNormal) {
   EXPECT_EQ(form->ChromePartAt({2, h / 2}), TChromePart::Left);
 }
 
+TEST_F(WindowChrome, AnOpenMenuKeepsThePointerAtTheWindowsEdge) {
+  // A window so low that the File panel reaches its bottom edge.
+  form->SetClientSize(form->ClientWidth(), 150);
+  const TPointF edge{At(*bar->lblFile).X, 148};
+  EXPECT_EQ(form->ChromePartAt(edge), TChromePart::Bottom);
+  Click(*bar->lblFile);
+  ASSERT_TRUE(bar->rect_SMBG_File->Visible());
+  ASSERT_TRUE(bar->rect_SMBG_File->AbsoluteRect().Contains(edge));
+  EXPECT_EQ(form->ChromePartAt(edge), TChromePart::Client);
+  MoveTo(edge);
+  EXPECT_NE(form->GetHovered(), nullptr);
+}
+
 TEST_F(WindowChrome, AFormWithoutAStripHasNoFrameOfItsOwn) {
   TForm plain;
   plain.SetClientSize(300, 200);

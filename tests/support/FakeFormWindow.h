@@ -19,6 +19,9 @@ struct TFakeWindowLog {
   std::vector<unsigned> systemResizes;
   std::vector<fmx::TPointF> systemMenus;
   bool hasSystemMenu = false;
+  // Whether the window system takes a resize handed to it.
+  bool takesResize = true;
+  fmx::TCursor cursor = fmx::crDefault;
   fmx::TWindowState state = fmx::TWindowState::wsNormal;
 };
 
@@ -32,7 +35,7 @@ class TFakeFormWindow : public fmx::platform::IFormWindow {
   void SetMinimumClientSize(int, int) override {}
   void SetPosition(int, int) override { ++log_->positionsSet; }
   void SetWindowState(fmx::TWindowState state) override { log_->state = state; }
-  void SetCursor(fmx::TCursor) override {}
+  void SetCursor(fmx::TCursor cursor) override { log_->cursor = cursor; }
   void SetIcon(const std::string&) override {}
   void Show() override { visible_ = true; }
   void Hide() override { visible_ = false; }
@@ -46,7 +49,7 @@ class TFakeFormWindow : public fmx::platform::IFormWindow {
   }
   bool BeginSystemResize(unsigned edges) override {
     log_->systemResizes.push_back(edges);
-    return true;
+    return log_->takesResize;
   }
   bool ShowSystemMenu(fmx::TPointF at) override {
     log_->systemMenus.push_back(at);
