@@ -1,5 +1,6 @@
-// The real main window: creation from its layouts, full repaints, pointer
-// sweeps through the menus and the menu timer's tick.
+// The real main window: creation from its layouts, full repaints, repaints
+// through a live resize, pointer sweeps through the menus and the menu
+// timer's tick.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -45,6 +46,30 @@ void BM_FullRepaint(benchmark::State& state) {
   delete form;
 }
 BENCHMARK(BM_FullRepaint)->Args({860, 385})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// A live resize by the window's corner: the window system reports a new
+// size step after step from 860 x 385 to 1280 x 800 (every `range(0)`
+// pixels of width, the height in proportion), and each step is laid out
+// and painted whole, as the window's backing store is after a resize.
+void BM_ResizeRepaint(benchmark::State& state) {
+  TfrmMain* form = NewMainForm();
+  const int step = static_cast<int>(state.range(0));
+  const int steps = (1280 - 860) / step;
+  for (auto _ : state) {
+    for (int i = 0; i <= steps; ++i) {
+      const int w = 860 + i * step;
+      form->HostResized(w, 385 + (800 - 385) * (w - 860) / (1280 - 860));
+      TBitmap picture = form->MakeScreenshot();
+      benchmark::DoNotOptimize(picture);
+    }
+    form->HostResized(860, 385);
+  }
+  state.counters["ms/step"] = benchmark::Counter(
+      static_cast<double>(steps + 1) / 1000,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  delete form;
+}
+BENCHMARK(BM_ResizeRepaint)->Arg(10)->Arg(42)->Unit(benchmark::kMillisecond);
 
 // Opening 文件, sweeping across the three labels and back, then down the
 // cascade 打开 -> 打开-剪切 -> 剪切-关于, and closing with a press; each

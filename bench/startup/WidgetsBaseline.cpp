@@ -1,19 +1,22 @@
 // What a user would pick instead: a frameless Qt Widgets window of the main
 // window's size with a 64-pixel strip holding a title, a menu bar whose
 // menus cascade (文件 → 打开 → 打开-剪切), three caption buttons, and a few
-// standard widgets below.
+// standard widgets below. Like any frameless window it resizes from a band
+// along its edges: a press there hands the resize to the window system.
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "BaselineHooks.h"
 
@@ -84,6 +87,18 @@ class TMainWindow final : public QWidget {
   }
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    constexpr int band = 6;
+    const QPoint p = e->position().toPoint();
+    Qt::Edges edges;
+    if (p.x() < band) edges |= Qt::LeftEdge;
+    if (p.x() >= width() - band) edges |= Qt::RightEdge;
+    if (p.y() < band) edges |= Qt::TopEdge;
+    if (p.y() >= height() - band) edges |= Qt::BottomEdge;
+    if (e->button() == Qt::LeftButton && edges && windowHandle()->startSystemResize(edges)) return;
+    QWidget::mousePressEvent(e);
+  }
+
   void paintEvent(QPaintEvent* e) override {
     QWidget::paintEvent(e);
     if (exit_ && !painted_) baseline::ExitOnceFlushed();
