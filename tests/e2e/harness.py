@@ -800,7 +800,16 @@ class NestedCompositor(X11Server):
         top, bottom = max(bands, key=lambda b: b[1] - b[0])
         base = ((top + bottom) // 2) * w * 3
         cols = differing(base, base + w * 3, 1)
-        return (cols[0], top, cols[-1] - cols[0] + 1, bottom - top + 1)
+        # The longest run of such columns along the window's middle row: a
+        # pointer the compositor still draws where it last saw it (mutter
+        # keeps it where the pointer left its output) is no part of it.
+        runs, start = [], cols[0]
+        for prev, x in zip(cols, cols[1:] + [None]):
+            if x is None or x - prev > 16:
+                runs.append((start, prev))
+                start = x
+        left, right = max(runs, key=lambda r: r[1] - r[0])
+        return (left, top, right - left + 1, bottom - top + 1)
 
 
 class WestonServer(NestedCompositor):

@@ -2,11 +2,12 @@
 windowed mode on Xvfb."""
 
 from compositors import KwinServer
+from resizing import ResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
 from window import CLOSE_GLYPH, WindowScenario, is_red
 
 
-class Kwin(WaylandChecks, WindowScenario):
+class Kwin(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(KwinServer)
 
     def test_glyph_glows_under_a_pointer_resting_where_the_window_appears(self):

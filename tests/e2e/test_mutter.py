@@ -2,12 +2,13 @@
 compositor, and as the window manager of an X server."""
 
 from compositors import MutterServer, MutterX11Server
+from resizing import ResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
 from test_x11 import X11Checks
 from window import WindowScenario
 
 
-class Mutter(WaylandChecks, WindowScenario):
+class Mutter(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(MutterServer)
 
 
@@ -18,6 +19,6 @@ class MutterHiDpi(WaylandBasics, WindowScenario):
     scale = 2
 
 
-class MutterX11(X11Checks, WindowScenario):
+class MutterX11(X11Checks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(MutterX11Server)
     maximize_key = "super+Up"

@@ -4,14 +4,18 @@ nothing to ask of it."""
 
 from compositors import SwayServer
 from harness import pending
+from resizing import ResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
 from window import WindowScenario
 
 NO_STATES = "sway has no minimized or maximized state; the glyph cannot act there and does not show it"
 
 
-class Sway(WaylandChecks, WindowScenario):
+class Sway(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(SwayServer)
+    # Floating (as the server is set up here), sway resizes the window from
+    # its edges; it keeps no window maximized.
+    maximizes = False
 
     @pending(NO_STATES)
     def test_double_click_on_the_strip_maximizes_and_restores(self):

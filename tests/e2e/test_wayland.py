@@ -8,6 +8,7 @@ owns its position: the window is found on the screen by its pixels.
 import time
 
 from harness import WestonServer, brightness, wait_until
+from resizing import ResizeChecks
 from window import (CLOSE_GLYPH, FILE_LABEL, MAX_GLYPH, MIN_GLYPH, STRIP, TITLE_ROW, WindowScenario, is_gold,
                     is_red)
 
@@ -58,12 +59,16 @@ class WaylandChecks(WaylandBasics):
         x, y, w, h = app.geometry()
         self.save_screenshot(self.shot_name + "-before")
         sx, sy = self.point(app, STRIP, (x, y, w, h))
-        self.server.drag(sx, sy, 150, 90, steps=15)
+        # Toward the side with room (weston places windows anywhere): a
+        # window pushed off the screen shows less of itself.
+        ux = 1 if x + w + 150 <= self.server.width else -1
+        uy = 1 if y + h + 90 <= self.server.height else -1
+        self.server.drag(sx, sy, 150 * ux, 90 * uy, steps=15)
         # The compositor moves the window once the pointer has gone a few
         # pixels with the button held; it follows the pointer from there.
         def moved():
             nx, ny, nw, nh = app.geometry()
-            if (nw, nh) == (w, h) and 120 <= nx - x <= 150 and 60 <= ny - y <= 90:
+            if (nw, nh) == (w, h) and 120 <= (nx - x) * ux <= 150 and 60 <= (ny - y) * uy <= 90:
                 return True
             raise AssertionError(f"window at {(nx, ny, nw, nh)}, was at {(x, y, w, h)}")
         wait_until(moved, "the window to follow the drag by about (150, 90)")
@@ -123,7 +128,7 @@ class WaylandChecks(WaylandBasics):
         self.assertEqual(app.wait_exit(), 0)
 
 
-class Weston(WaylandChecks, WindowScenario):
+class Weston(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(WestonServer)
 
     def test_start_state(self):

@@ -6,6 +6,7 @@ import tempfile
 import time
 
 from harness import ROOT, X11Server, brightness, wait_until
+from resizing import ResizeChecks
 from window import (CLOSE_GLYPH, DARK_BACKGROUND, EDIT_LABEL, FILE_LABEL, FILE_PANEL_PROBE, HELP_LABEL,
                     MAX_GLYPH, MIN_GLYPH, STRIP, STRIP_HEIGHT, STYLE_BUTTON, TITLE_ROW, WARM_BACKGROUND,
                     WINDOW_SIZE, WindowScenario, is_gold, is_red)
@@ -175,7 +176,7 @@ class X11Checks:
         self.wait_geometry(app, before, "the restore glyph to restore the window")
 
 
-class Openbox(X11Checks, WindowScenario):
+class Openbox(X11Checks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("openbox"))
 
     def test_minimize_and_map_again(self):
@@ -321,6 +322,6 @@ class Openbox(X11Checks, WindowScenario):
         self.server.key("Return")
 
 
-class Xfwm4(X11Checks, WindowScenario):
+class Xfwm4(X11Checks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("xfwm4"))
     maximize_key = "alt+F10"
