@@ -64,9 +64,8 @@ void BM_ResizeRepaint(benchmark::State& state) {
     }
     form->HostResized(860, 385);
   }
-  state.counters["ms/step"] = benchmark::Counter(
-      static_cast<double>(steps + 1) / 1000,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // One item is one step: laid out and painted.
+  state.SetItemsProcessed(state.iterations() * (steps + 1));
   delete form;
 }
 BENCHMARK(BM_ResizeRepaint)->Arg(10)->Arg(42)->Unit(benchmark::kMillisecond);

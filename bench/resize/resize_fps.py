@@ -4,8 +4,8 @@
 Starts its own Xvfb (1280 x 800 x 24) with openbox, and for each program in
 turn (Velmora, then the Qt Widgets baseline, round robin): starts it, rests
 the pointer on the band at the window's bottom right corner, presses, drags
-the corner from 860 x 385 to 1280 x 800 in steps (xdotool, through XTEST,
-one step every 16 ms), releases, and ends it. Both programs hand the resize
+the corner from 860 x 385 to 1280 x 800 in 60 steps (one xdotool through
+XTEST, a step every 16 ms, about one second), releases, and ends it. Both programs hand the resize
 to openbox the same way (QWindow::startSystemResize: _NET_WM_MOVERESIZE),
 so openbox resizes both windows alike and each program repaints at its own
 pace.
@@ -15,6 +15,10 @@ ctypes):
   frames/s   how often the window's contents changed during the drag
              (XDamage, report level "non empty", re-armed after each report);
   sizes/s    how often openbox gave the window a new size (ConfigureNotify);
+             openbox and Qt keep the resize in step through
+             _NET_WM_SYNC_REQUEST, so a program that paints slower gets
+             fewer sizes;
+  frames per size  below 1: sizes went by unpainted;
   settle ms  from the release until the window's contents stopped changing
              at its final size (the last damage report after the release).
 
@@ -103,7 +107,8 @@ class Watcher:
 
 
 def run(argv, env, **kw):
-    return subprocess.run(argv, env=env, check=True, capture_output=True, text=True, **kw).stdout
+    return subprocess.run([str(a) for a in argv], env=env, check=True, capture_output=True, text=True,
+                          **kw).stdout
 
 
 def geometry(env, window):
@@ -140,13 +145,12 @@ def measure(env, argv, steps, period):
         watcher = Watcher(env["DISPLAY"], window)
 
         def drag():
-            run(["xdotool", "mousedown", 1], env)
-            time.sleep(0.1)
+            # One xdotool for the whole drag, so that the steps keep their pace.
+            script = ["xdotool", "mousedown", 1, "sleep", 0.1]
             for i in range(1, steps + 1):
-                run(["xdotool", "mousemove", sx + dx * i // steps, sy + dy * i // steps], env)
-                time.sleep(period)
+                script += ["mousemove", sx + dx * i // steps, sy + dy * i // steps, "sleep", period]
+            run(script + ["mouseup", 1], env)
             drag.released = time.monotonic()
-            run(["xdotool", "mouseup", 1], env)
 
         drag.released = None
         started = time.monotonic()
@@ -163,6 +167,7 @@ def measure(env, argv, steps, period):
         final = geometry(env, window)[2:]
         span = released - started
         return {"frames/s": len(during) / span, "sizes/s": len(sizes) / span,
+                "frames/size": len(during) / max(1, len(sizes)),
                 "settle ms": (after[-1] - released) * 1000 if after else 0.0, "final": final}
     finally:
         os.killpg(proc.pid, signal.SIGTERM)
@@ -206,11 +211,14 @@ def main():
                 print(f"run {i + 1} {name}: {r['frames/s']:.1f} frames/s, {r['sizes/s']:.1f} sizes/s, "
                       f"settled {r['settle ms']:.0f} ms after the release at {r['final'][0]}x{r['final'][1]}",
                       file=sys.stderr)
-        print("| program | frames/s during the drag | sizes/s from openbox | settled after the release (ms) |")
-        print("|---|---|---|---|")
+        print("| program | frames/s during the drag | sizes/s from openbox | frames per size "
+              "| settled after the release (ms) |")
+        print("|---|---|---|---|---|")
         for name, rs in results.items():
-            med = {k: statistics.median(r[k] for r in rs) for k in ("frames/s", "sizes/s", "settle ms")}
-            print(f"| {name} | {med['frames/s']:.1f} | {med['sizes/s']:.1f} | {med['settle ms']:.0f} |")
+            med = {k: statistics.median(r[k] for r in rs)
+                   for k in ("frames/s", "sizes/s", "frames/size", "settle ms")}
+            print(f"| {name} | {med['frames/s']:.1f} | {med['sizes/s']:.1f} | {med['frames/size']:.2f} "
+                  f"| {med['settle ms']:.0f} |")
     finally:
         for p in (wm, xvfb):
             if p:
