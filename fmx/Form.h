@@ -128,9 +128,6 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   IWindowChrome* WindowChrome() const { return chrome_; }
   // What the point of the client area is to the window system.
   TChromePart ChromePartAt(TPointF p) const;
-  // The resize part under the resting pointer while the band has it (Client
-  // otherwise).
-  TChromePart FrameEdge() const { return frameEdge_; }
   static constexpr TResizeBand kResizeBand{6, 16};
   static constexpr TResizeBand kCaptionResizeBand{3, 16};
 
