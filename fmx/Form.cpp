@@ -785,7 +785,20 @@ bool TCustomForm::HostCloseQuery() {
 }
 
 void TCustomForm::HostFocusChanged(bool active) {
+  if (active_ == active) return;
+  active_ = active;
   if (active) Guarded([&] { OnActivate(this); });
+  // A copy: an observer may add or remove observers.
+  for (const TNotifyEvent& observe : std::vector<TNotifyEvent>(activationObservers_))
+    Guarded([&] { observe(this); });
+}
+
+void TCustomForm::AddActivationObserver(const TNotifyEvent& observer) {
+  if (observer) activationObservers_.push_back(observer);
+}
+
+void TCustomForm::RemoveActivationObserver(const TNotifyEvent& observer) {
+  std::erase(activationObservers_, observer);
 }
 
 // ====================================================================== frame

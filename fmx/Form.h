@@ -187,6 +187,13 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   // the order they were added.
   void AddFocusObserver(const TNotifyEvent& observer);
   void RemoveFocusObserver(const TNotifyEvent& observer);
+  // Whether the window has the keyboard. Observers hear of every change,
+  // with the form as sender: a window that loses the keyboard does not see
+  // the release of the keys held then (a window manager that takes
+  // Alt+Space keeps the Alt's release).
+  bool Active() const { return active_; }
+  void AddActivationObserver(const TNotifyEvent& observer);
+  void RemoveActivationObserver(const TNotifyEvent& observer);
   // A click without the pointer (keyboard): the control's OnClick runs
   // through the same guard as a pointer click. Hidden or disabled controls
   // ignore it.
@@ -336,6 +343,8 @@ class TCustomForm : public TFmxObject, public platform::IFormWindowHost {
   bool aligning_ = false;
   bool keyPreview_ = false;
   std::vector<TNotifyEvent> focusObservers_;
+  std::vector<TNotifyEvent> activationObservers_;
+  bool active_ = false;
 };
 
 class TForm : public TCustomForm {

@@ -80,6 +80,7 @@ std::vector<TControl*> ChildrenBy(const TFmxObject& parent, Keep keep, Along alo
 // ---------------------------------------------------------------- description
 
 void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) const {
+  if (windowMenu_ && windowMenu_->Describe(part, info)) return;
   if (&part == this) {
     info.Role = TAccessibleRole::Pane;
     info.Name = "Title bar";
@@ -140,8 +141,11 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
 bool TfraTitleBar::PartChildren(const TControl& part, std::vector<TControl*>& children) const {
   if (&part == this) {
     children = StripParts(*this);
+    // The window's menu hangs under the strip while it is built.
+    if (windowMenu_ && windowMenu_->Panel()) children.push_back(windowMenu_->Panel());
     return true;
   }
+  if (windowMenu_ && windowMenu_->Children(part, children)) return true;
   if (&part == layMenuBar) {
     children =
         ChildrenBy(part, IsMainMenuLabel, [](const TControl& c) { return c.Position().X(); });
@@ -160,6 +164,7 @@ bool TfraTitleBar::PartChildren(const TControl& part, std::vector<TControl*>& ch
 
 bool TfraTitleBar::PartParent(const TControl& part, TFmxObject*& parent) const {
   if (&part == this) return false;
+  if (windowMenu_ && windowMenu_->Parent(part, parent)) return true;
   const std::vector<TControl*> strip = StripParts(*this);
   if (std::find(strip.begin(), strip.end(), &part) != strip.end()) {
     parent = const_cast<TfraTitleBar*>(this);
@@ -180,6 +185,8 @@ bool TfraTitleBar::PartParent(const TControl& part, TFmxObject*& parent) const {
 // ---------------------------------------------------------------- actions
 
 std::optional<bool> TfraTitleBar::DoPartAction(TControl& part, TAccessibleAction action) {
+  if (windowMenu_)
+    if (const std::optional<bool> done = windowMenu_->Action(part, action)) return done;
   const bool open = action == TAccessibleAction::Press || action == TAccessibleAction::ShowMenu;
   if (!open) return std::nullopt;
   TCustomForm* form = Form();

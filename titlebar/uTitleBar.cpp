@@ -144,10 +144,13 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
   }
 
   SetUpKeyboard();
+  SetUpWindowMenu();
 }
 
 TfraTitleBar::~TfraTitleBar() {
+  windowMenu_.reset();
   if (auto* form = dynamic_cast<TCustomForm*>(Owner())) {
+    form->RemoveActivationObserver(TNotifyEvent(this, &TfraTitleBar::WindowActivationChanged));
     form->RemovePressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));
     if (form->WindowChrome() == this) form->SetWindowChrome(nullptr);
   }
@@ -378,14 +381,16 @@ float TfraTitleBar::MinimumStripWidth() const {
 
 // ---------------------------------------------------------------- window dragging
 
-void TfraTitleBar::layTitleBarMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
+void TfraTitleBar::layTitleBarMouseDown(TObject* /*Sender*/, TMouseButton Button,
                                         TShiftState /*Shift*/, float X, float Y) {
   f_MouseDowned = true;
   f_MouseDownPosition = TPointF(X, Y);
+  windowMenu_->CaptionPressed(Button, layTitleBar->LocalToAbsolute({X, Y}));
 }
 
 void TfraTitleBar::layTitleBarMouseMove(TObject* /*Sender*/, TShiftState Shift, float X, float Y) {
   if (!f_MouseDowned) return;
+  windowMenu_->CaptionMoved(layTitleBar->LocalToAbsolute({X, Y}));
   auto* form = dynamic_cast<TForm*>(Owner());
   if (form && form->WindowState() == TWindowState::wsNormal) {
     layTitleBar->SetCursor(crSizeAll);
@@ -414,10 +419,11 @@ void TfraTitleBar::HandMoveToWindowSystem(TForm& form, TShiftState Shift, TPoint
     form.Window().BeginSystemMove();
 }
 
-void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
-                                      TShiftState /*Shift*/, float /*X*/, float /*Y*/) {
+void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton Button,
+                                      TShiftState /*Shift*/, float X, float Y) {
   layTitleBar->SetCursor(crDefault);
   f_MouseDowned = false;
+  windowMenu_->CaptionReleased(Button, layTitleBar->LocalToAbsolute({X, Y}));
 }
 
 // ---------------------------------------------------------------- menu state machine

@@ -32,6 +32,7 @@
 #include "fmx/styles/Button.h"
 #include "fmx/styles/Label.h"
 #include "titlebar/MenuRoles.h"
+#include "titlebar/WindowMenu.h"
 
 // ---------------------------------------------------------------- unit constants
 
@@ -206,6 +207,13 @@ class TfraTitleBar : public fmx::TFrame,
   // buttons, the caption that drags the window, and the controls on it.
   fmx::TChromePart ChromePartAt(fmx::TPointF p) const override;
 
+  // ---------------------------------------------------------------- the window's menu
+  // (TitleBarWindowMenu.cpp) Opened by a right click on the caption and by
+  // Alt+Space: the window system's own, or ours where it has none.
+  TWindowMenu& WindowMenu() {
+    return *windowMenu_;
+  }
+
   // ---------------------------------------------------------------- accessibility
   // What screen readers learn about the strip: a menu bar whose labels and
   // items are menu items, panels that are popup menus, caption glyphs that
@@ -237,6 +245,12 @@ class TfraTitleBar : public fmx::TFrame,
   void __KF_Label_MinMaxClose_OnClick(fmx::TObject* Sender);
   void __KF_Label_MinMaxClose_FontColor_OnMouseEnter(fmx::TObject* Sender);
   void __KF_Label_MinMaxClose_FontColor_OnMouseLeave(fmx::TObject* Sender);
+
+  // ---------------------------------------------------------------- the window's menu
+  void SetUpWindowMenu();
+  // The window lost or got the keyboard: keys held meanwhile went elsewhere.
+  void WindowActivationChanged(fmx::TObject* Sender);
+  std::unique_ptr<TWindowMenu> windowMenu_;
 
   // ---------------------------------------------------------------- window dragging
   // Where the window cannot place itself, a drag past the desktop's drag

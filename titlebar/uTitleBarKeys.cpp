@@ -66,6 +66,17 @@ void TfraTitleBar::CaptionButtonKeyDown(TObject* Sender, int& Key, char32_t& Key
 void TfraTitleBar::DoPreviewKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
   TFrame::DoPreviewKeyDown(key, keyChar, shift);
   if (key == 0 && keyChar == 0) return;
+  // The window's menu (WindowMenu.h) has the keys while it is open.
+  if (windowMenu_->Key(key, shift) || TWindowMenu::IsMenuKey(key, shift)) {
+    if (TWindowMenu::IsMenuKey(key, shift) && !windowMenu_->IsOpen()) {
+      altAlone_ = false;
+      if (barHasKeys_ || f_子菜单显示) LeaveMenuBar();
+      windowMenu_->OpenFromKeys();
+    }
+    key = 0;
+    keyChar = 0;
+    return;
+  }
   // The focus went elsewhere (code, or a press the menus did not see) while
   // the bar had the keys: the bar lets go of them.
   if (barHasKeys_ && !f_子菜单显示) {

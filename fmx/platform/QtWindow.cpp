@@ -25,6 +25,7 @@
 #include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtCanvas.h"
 #include "fmx/platform/QtServices.h"
+#include "fmx/platform/QtWindowSystem.h"
 
 namespace fmx::platform {
 
@@ -243,6 +244,10 @@ class TRasterWindow final : public QWindow {
 
   bool BeginSystemMove() { return HandToWindowSystem(startSystemMove()); }
 
+  // The serial of the latest press or key (Wayland), which the compositor's
+  // window menu asks for.
+  std::uint32_t InputSerial() const { return inputSerial_; }
+
   bool BeginSystemResize(unsigned edges) {
     Qt::Edges qtEdges;
     if (edges & weLeft) qtEdges |= Qt::LeftEdge;
@@ -353,6 +358,7 @@ class TRasterWindow final : public QWindow {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
+        if (e->type() != QEvent::MouseMove) inputSerial_ = WaylandInputSerial();
         lastButtons_ = static_cast<QMouseEvent*>(e)->buttons();
         lastPos_ = static_cast<QMouseEvent*>(e)->position();
         lastModifiers_ = static_cast<QMouseEvent*>(e)->modifiers();
@@ -492,6 +498,7 @@ class TRasterWindow final : public QWindow {
       }
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
+        inputSerial_ = WaylandInputSerial();
         host_->HostKeyDown(VirtualKey(k->key()), KeyChar(*k), Shift(k->modifiers()));
         return true;
       }
@@ -564,6 +571,7 @@ class TRasterWindow final : public QWindow {
   Qt::MouseButtons lastButtons_;
   QPointF lastPos_;
   Qt::KeyboardModifiers lastModifiers_;
+  std::uint32_t inputSerial_ = 0;
 };
 
 class TQtFormWindow final : public IFormWindow {
@@ -575,6 +583,7 @@ class TQtFormWindow final : public IFormWindow {
   ~TQtFormWindow() override {
     UnregisterAccessibleWindow(*window_);
     window_->Detach();
+    decoration_.Detach();
     window_->hide();
     // The form may be freed by a handler of this very window's event.
     if (window_->Busy())
@@ -641,9 +650,13 @@ class TQtFormWindow final : public IFormWindow {
       window_->setPosition(centre.x() - window_->width() / 2, centre.y() - window_->height() / 2);
     }
     window_->show();
+    if (window_->flags() & Qt::FramelessWindowHint) decoration_.Attach(*window_);
     AnnounceShownWindow(*window_);
   }
-  void Hide() override { window_->hide(); }
+  void Hide() override {
+    decoration_.Detach();
+    window_->hide();
+  }
   bool IsVisible() const override { return window_->isVisible(); }
 
   void Invalidate(const TRectF& rect) override {
@@ -663,7 +676,11 @@ class TQtFormWindow final : public IFormWindow {
   }
   bool BeginSystemMove() override { return window_->BeginSystemMove(); }
   bool BeginSystemResize(unsigned edges) override { return window_->BeginSystemResize(edges); }
-  bool ShowSystemMenu(TPointF /*at*/) override { return false; }
+  bool ShowSystemMenu(TPointF at) override {
+    const QPointF p(at.X, at.Y);
+    return ShowX11WindowMenu(*window_, p) ||
+           ShowWaylandWindowMenu(*window_, p, window_->InputSerial());
+  }
 
   void SetModal(IFormWindow* owner) override {
     QWindow* parent = owner ? NativeWindow(*owner) : nullptr;
@@ -691,6 +708,7 @@ class TQtFormWindow final : public IFormWindow {
   void Minimize() { window_->setWindowStates(window_->windowStates() | Qt::WindowMinimized); }
 
   TRasterWindow* window_;
+  TClientSideDecoration decoration_;
 };
 
 // ---------------------------------------------------------------- headless

@@ -5,10 +5,12 @@ from compositors import KwinServer
 from resizing import ResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
 from window import CLOSE_GLYPH, WindowScenario, is_red
+from window_menu import COMPOSITOR_MENU
 
 
 class Kwin(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(KwinServer)
+    window_menu = COMPOSITOR_MENU
 
     def test_glyph_glows_under_a_pointer_resting_where_the_window_appears(self):
         # kwin places a new window on an empty desktop at the same place

@@ -6,10 +6,13 @@ from resizing import ResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
 from test_x11 import X11Checks
 from window import WindowScenario
+from window_menu import COMPOSITOR_MENU, X11_MENU
 
 
 class Mutter(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(MutterServer)
+    window_menu = COMPOSITOR_MENU
+    binds_alt_space = True
 
 
 class MutterHiDpi(WaylandBasics, WindowScenario):
@@ -22,3 +25,5 @@ class MutterHiDpi(WaylandBasics, WindowScenario):
 class MutterX11(X11Checks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(MutterX11Server)
     maximize_key = "super+Up"
+    window_menu = X11_MENU
+    binds_alt_space = True

@@ -9,6 +9,7 @@ import time
 
 from harness import WestonServer, brightness, wait_until
 from resizing import ResizeChecks
+from window_menu import WindowMenuChecks
 from window import (CLOSE_GLYPH, FILE_LABEL, MAX_GLYPH, MIN_GLYPH, STRIP, TITLE_ROW, WindowScenario, is_gold,
                     is_red)
 
@@ -51,7 +52,7 @@ class WaylandBasics:
         self.check_glyph_hit_targets(self.start_app())
 
 
-class WaylandChecks(WaylandBasics):
+class WaylandChecks(WindowMenuChecks, WaylandBasics):
     """The scenarios of a compositor at scale 1."""
 
     def test_drag_moves_the_window(self):

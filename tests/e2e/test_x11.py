@@ -7,6 +7,7 @@ import time
 
 from harness import ROOT, X11Server, brightness, wait_until
 from resizing import ResizeChecks
+from window_menu import X11_MENU, WindowMenuChecks
 from window import (CLOSE_GLYPH, DARK_BACKGROUND, EDIT_LABEL, FILE_LABEL, FILE_PANEL_PROBE, HELP_LABEL,
                     MAX_GLYPH, MIN_GLYPH, STRIP, STRIP_HEIGHT, STYLE_BUTTON, TITLE_ROW, WARM_BACKGROUND,
                     WINDOW_SIZE, WindowScenario, is_gold, is_red)
@@ -14,7 +15,7 @@ from window import (CLOSE_GLYPH, DARK_BACKGROUND, EDIT_LABEL, FILE_LABEL, FILE_P
 LIGHT_DEFAULT_BACKGROUND = (0xF3, 0xF3, 0xF3)
 
 
-class X11Checks:
+class X11Checks(WindowMenuChecks):
     """What must hold under every X11 window manager."""
 
     def wait_maximized(self, app):
@@ -178,6 +179,7 @@ class X11Checks:
 
 class Openbox(X11Checks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("openbox"))
+    binds_alt_space = True
 
     def test_minimize_and_map_again(self):
         app = self.start_app()
@@ -325,3 +327,5 @@ class Openbox(X11Checks, ResizeChecks, WindowScenario):
 class Xfwm4(X11Checks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("xfwm4"))
     maximize_key = "alt+F10"
+    window_menu = X11_MENU
+    binds_alt_space = True
