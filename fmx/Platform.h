@@ -92,6 +92,11 @@ class IFormWindow {
   // snapping and edge resistance apply, and the window reports the release
   // itself. Returns false where the window system offers no such resize.
   virtual bool BeginSystemResize(unsigned edges) = 0;
+  // Whether the window system puts the window in `state` (minimized or
+  // maximized) when asked: a tiling compositor keeps its windows where it
+  // tiles them and takes no such request. Whatever asks for the state shows
+  // that it cannot act where it does not.
+  virtual bool Honours(TWindowState state) const = 0;
   // Opens the window system's own menu of the window (restore, move, size,
   // minimize, maximize, close) at a point of the client area. Returns false
   // where the window system has none to show; the program then shows its own.

@@ -102,6 +102,7 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
       info.Name = form && form->WindowState() != TWindowState::wsNormal ? "Restore" : "Maximize";
     }
     if (tag == c_关闭按钮) info.Name = "Close";
+    info.State.Disabled = !GlyphActs(part);
     info.Add(TAccessibleAction::Press);
     return;
   }

@@ -25,3 +25,13 @@ TChromePart TfraTitleBar::ChromePartAt(TPointF p) const {
   if (!hit || hit == layTitleBar || hit == rectTitleBarBG) return TChromePart::Caption;
   return TChromePart::CaptionControl;
 }
+
+bool TfraTitleBar::GlyphActs(const TFmxObject& glyph) const {
+  auto* form = dynamic_cast<TCustomForm*>(Owner());
+  if (!form) return true;
+  if (&glyph == lblMinBtn) return form->Window().Honours(TWindowState::wsMinimized);
+  if (&glyph == lblMaxBtn)
+    return form->WindowState() != TWindowState::wsNormal ||
+           form->Window().Honours(TWindowState::wsMaximized);
+  return true;
+}

@@ -195,8 +195,9 @@ bool TWindowMenu::Enabled(TCommand command) const {
       // From the keys only a window that places itself can follow them.
       return normal && (!openedByKeys_ || form_.Window().CanSetPosition());
     case TCommand::Maximize:
-      return normal;
+      return normal && form_.Window().Honours(TWindowState::wsMaximized);
     case TCommand::Minimize:
+      return form_.Window().Honours(TWindowState::wsMinimized);
     case TCommand::Close:
       return true;
   }

@@ -314,7 +314,7 @@ void TfraTitleBar::__KF_Label_MinMaxClose_OnApplyStyleLookup(TObject* Sender) {
 
 void TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseEnter(TObject* Sender) {
   auto* button = dynamic_cast<TFmxObject*>(Sender);
-  if (!button) return;
+  if (!button || !GlyphActs(*button)) return;
   f_StyleN = RoleTag(*button);
   if (f_StyleN == c_最小化按钮 || f_StyleN == c_最大化按钮)
     InnerGlowEffect->SetGlowColor(TAlphaColors::Gold);
@@ -329,6 +329,7 @@ void TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseLeave(TObject* /*Send
 
 void TfraTitleBar::__KF_Label_MinMaxClose_OnClick(TObject* Sender) {
   auto* button = dynamic_cast<TFmxObject*>(Sender);
+  if (button && !GlyphActs(*button)) return;
   f_StyleN = button ? RoleTag(*button) : std::string();
   auto* form = dynamic_cast<TForm*>(Owner());
   if (!form) return;

@@ -206,6 +206,10 @@ class TfraTitleBar : public fmx::TFrame,
   // What the strip is to the window system (TitleBarChrome.cpp): its
   // buttons, the caption that drags the window, and the controls on it.
   fmx::TChromePart ChromePartAt(fmx::TPointF p) const override;
+  // Whether a caption glyph can act: minimize and maximize only where the
+  // window system takes them (a restore always acts). One that cannot
+  // neither glows nor takes a press.
+  bool GlyphActs(const fmx::TFmxObject& glyph) const;
 
   // ---------------------------------------------------------------- the window's menu
   // (TitleBarWindowMenu.cpp) Opened by a right click on the caption and by

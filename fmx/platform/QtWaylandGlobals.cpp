@@ -3,8 +3,11 @@
 #if defined(FMX_WAYLAND)
 #include <qpa/qplatformnativeinterface.h>
 
+#include <sys/socket.h>
+
 #include <QGuiApplication>
 #include <cstring>
+#include <fstream>
 
 namespace fmx::platform {
 
@@ -18,6 +21,16 @@ void Global(void* data, wl_registry*, std::uint32_t name, const char* interface,
 void GlobalRemoved(void*, wl_registry*, std::uint32_t) {}
 
 const wl_registry_listener kListener = {&Global, &GlobalRemoved};
+
+std::string ProgramOfPeer(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0) return {};
+  std::ifstream comm("/proc/" + std::to_string(peer.pid) + "/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
 
 // Fills `globals`, where the registry's listener writes for as long as the
 // program runs.
@@ -38,6 +51,7 @@ void Read(TWaylandGlobals& globals) {
   wl_registry_add_listener(globals.Registry, &kListener, &globals);
   wl_display_roundtrip_queue(display, queue);
   globals.Display = display;
+  globals.Compositor = ProgramOfPeer(wl_display_get_fd(display));
 }
 
 }  // namespace

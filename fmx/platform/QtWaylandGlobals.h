@@ -22,6 +22,9 @@ struct TWaylandGlobals {
   // Kept for binding; events on it stay on its own queue, unread.
   wl_registry* Registry = nullptr;
   std::vector<TWaylandGlobal> List;
+  // The name of the compositor's program ("sway"), from the process at the
+  // other end of the connection; empty where the system does not tell.
+  std::string Compositor;
 
   const TWaylandGlobal* Find(const char* interface) const;
 };

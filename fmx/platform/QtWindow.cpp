@@ -676,6 +676,7 @@ class TQtFormWindow final : public IFormWindow {
   }
   bool BeginSystemMove() override { return window_->BeginSystemMove(); }
   bool BeginSystemResize(unsigned edges) override { return window_->BeginSystemResize(edges); }
+  bool Honours(TWindowState state) const override { return WindowSystemHonours(state); }
   bool ShowSystemMenu(TPointF at) override {
     const QPointF p(at.X, at.Y);
     return ShowX11WindowMenu(*window_, p) ||
@@ -739,6 +740,7 @@ class THeadlessWindow final : public IFormWindow {
   bool CanSetPosition() const override { return true; }
   bool BeginSystemMove() override { return false; }
   bool BeginSystemResize(unsigned) override { return false; }
+  bool Honours(TWindowState) const override { return true; }
   bool ShowSystemMenu(TPointF) override { return false; }
   void SetModal(IFormWindow*) override {}
 

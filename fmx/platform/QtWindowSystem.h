@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <cstdint>
 
+#include "fmx/Types.h"
+
 namespace fmx::platform {
 
 // The serial of the Wayland seat's latest input (0 elsewhere): a press or a
@@ -25,6 +27,10 @@ bool ShowWaylandWindowMenu(QWindow& window, QPointF at, std::uint32_t serial);
 // through _GTK_SHOW_WINDOW_MENU; false where it does not list that message
 // in _NET_SUPPORTED.
 bool ShowX11WindowMenu(QWindow& window, QPointF at);
+
+// Whether the window system puts a window in `state` when asked
+// (QtWindowStates.cpp).
+bool WindowSystemHonours(TWindowState state);
 
 // Tells the Wayland compositor, through xdg-decoration, that a window
 // draws its own frame, so that it draws none around it (sway would tile it

@@ -1,6 +1,7 @@
 // Minimize, maximize/restore and close, drawn as glyph labels.
 #include "MainFormFixture.h"
 #include "fmx/styles/StyleManager.h"
+#include "support/FakeFormWindow.h"
 
 using namespace fmx;
 
@@ -170,6 +171,49 @@ TEST(CaptionButtonsWithoutForm, ClicksChangeNothingButTheScratchTag) {
   frame->rect_SMBG_File->SetVisible(true);
   probe.HideAll();
   EXPECT_FALSE(frame->rect_SMBG_File->Visible());
+}
+
+// A window system that keeps its windows as it tiles them (sway): the
+// minimize and maximize glyphs neither glow nor act, the strip's
+// double-click and the window menu's items do nothing either, and the glyph
+// keeps showing "maximize". Close and the rest act as everywhere.
+TEST(CaptionButtonsWithoutStates, GlyphsTheWindowSystemRefusesNeitherGlowNorAct) {
+  test::TFakeWindowScope windows(/*canSetPosition=*/false);
+  windows.Log().refused = {TWindowState::wsMinimized, TWindowState::wsMaximized};
+  RegisterMainForm();
+  auto* form = new TfrmMain(&Application());
+  form->EnsureStyled();
+  TfraTitleBar* bar = form->fraTitleBar;
+  const auto at = [](const TControl& c) {
+    return c.LocalToAbsolute({c.Width() / 2, c.Height() / 2});
+  };
+  for (TLabel* glyph : {bar->lblMinBtn, bar->lblMaxBtn}) {
+    SCOPED_TRACE(glyph->Name());
+    const TPointF p = at(*glyph);
+    form->MouseMove({}, p.X, p.Y);
+    EXPECT_FALSE(bar->InnerGlowEffect->Enabled());
+    form->MouseDown(TMouseButton::mbLeft, {}, p.X, p.Y);
+    form->MouseUp(TMouseButton::mbLeft, {}, p.X, p.Y);
+    EXPECT_EQ(form->WindowState(), TWindowState::wsNormal);
+    EXPECT_TRUE(AccessibleInfo(*glyph).State.Disabled);
+  }
+  EXPECT_EQ(bar->lblMaxBtn->Text(), "1");
+  form->MouseDown(TMouseButton::mbLeft, {}, 300, 10);
+  form->MouseUp(TMouseButton::mbLeft, {}, 300, 10);
+  form->MouseDown(TMouseButton::mbLeft, {}, 300, 10, true);
+  form->MouseUp(TMouseButton::mbLeft, {}, 300, 10);
+  EXPECT_EQ(form->WindowState(), TWindowState::wsNormal);
+  bar->WindowMenu().Open({40, 40}, false);
+  EXPECT_FALSE(bar->WindowMenu().Item(TWindowMenu::TCommand::Minimize)->Enabled());
+  EXPECT_FALSE(bar->WindowMenu().Item(TWindowMenu::TCommand::Maximize)->Enabled());
+  // The close glyph still glows and acts.
+  const TPointF close = at(*bar->lblCloseBtn);
+  form->MouseMove({}, close.X, close.Y);
+  EXPECT_TRUE(bar->InnerGlowEffect->Enabled());
+  form->MouseDown(TMouseButton::mbLeft, {}, close.X, close.Y);
+  form->MouseUp(TMouseButton::mbLeft, {}, close.X, close.Y);
+  EXPECT_TRUE(form->IsClosed());
+  delete form;
 }
 
 }  // namespace

@@ -151,19 +151,25 @@ class SwayServer(NestedCompositor):
     """sway, the tiling compositor (wlroots), with its X11 backend and its
     software renderer.
 
-    sway tiles every window and draws its own title bar above a window that
-    does not ask for client-side decorations through xdg-decoration. Qt 6.4
-    asks for a mode only for windows with a system frame (and then for the
-    server's); a frameless window creates no decoration object and says
-    nothing. So the program's window runs here floating, without sway's
-    border, as a user of a borderless program sets sway up."""
+    sway tiles every window and draws its own title bar and border around a
+    window that does not ask for client-side decorations through
+    xdg-decoration (Qt 6.4 asks only for windows with a system frame; the
+    program asks for its frameless one itself). Its borders stay on here,
+    so that a second title bar would show. The program's window runs
+    floating, as people float a dialog-sized window, unless `tiled`.
+
+    sway 1.7 takes the client-side mode only for floating windows: a tiled
+    one gets sway's title bar whatever it asks (sway answers server-side).
+    Tiled, the program runs as its users set sway up for a program that
+    draws its own title bar: `border none` for its app_id."""
 
     name = "sway"
     draws_cursor = False
 
-    def __init__(self, width=1280, height=800, scale=1):
+    def __init__(self, width=1280, height=800, scale=1, tiled=False):
         super().__init__(width, height)
         self.scale = scale
+        self.tiled = tiled
         self._user = None
 
     def start(self, logs):
@@ -184,10 +190,11 @@ class SwayServer(NestedCompositor):
         with open(config, "w") as f:
             f.write(f"output X11-1 resolution {self.width}x{self.height} position 0 0 scale {self.scale}\n"
                     "output X11-1 background #ff00ff solid_color\n"
-                    "default_border none\n"
-                    "default_floating_border none\n"
-                    "for_window [app_id=\".*\"] floating enable\n"
                     "focus_follows_mouse no\n")
+            if self.tiled:
+                f.write("for_window [app_id=\"velmora\"] border none\n")
+            else:
+                f.write("for_window [app_id=\".*\"] floating enable\n")
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": f":{self.display}",
                "XDG_RUNTIME_DIR": self.runtime_dir, "HOME": self.runtime_dir,
                "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman", "WLR_X11_OUTPUTS": "1",

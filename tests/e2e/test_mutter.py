@@ -13,6 +13,7 @@ class Mutter(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(MutterServer)
     window_menu = COMPOSITOR_MENU
     binds_alt_space = True
+    shows_menu = False
 
 
 class MutterHiDpi(WaylandBasics, WindowScenario):
@@ -27,3 +28,4 @@ class MutterX11(X11Checks, ResizeChecks, WindowScenario):
     maximize_key = "super+Up"
     window_menu = X11_MENU
     binds_alt_space = True
+    shows_menu = False

@@ -1,33 +1,70 @@
 """The program under sway, the tiling compositor (its X11 backend inside
-Xvfb). sway keeps no window minimized or maximized: those glyphs have
-nothing to ask of it."""
+Xvfb), with sway's own borders and title bars on: the window says it draws
+its own frame (xdg-decoration), so sway draws none. sway keeps no window
+minimized or maximized: those glyphs show that they cannot act."""
+
+import time
 
 from compositors import SwayServer
-from harness import pending
+from harness import brightness
 from resizing import ResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
-from window import WindowScenario
-
-NO_STATES = "sway has no minimized or maximized state; the glyph cannot act there and does not show it"
+from window import CLOSE_GLYPH, MAX_GLYPH, MIN_GLYPH, STRIP, WindowScenario, is_red
 
 
 class Sway(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(SwayServer)
+    states_act = False
     # Floating (as the server is set up here), sway resizes the window from
     # its edges; it keeps no window maximized.
     maximizes = False
 
-    @pending(NO_STATES)
-    def test_double_click_on_the_strip_maximizes_and_restores(self):
-        super().test_double_click_on_the_strip_maximizes_and_restores()
+    # Replaced below: sway neither maximizes nor minimizes.
+    test_double_click_on_the_strip_maximizes_and_restores = None
+    test_maximize_and_restore_by_glyph = None
+    test_minimize_hides_the_window = None
 
-    @pending(NO_STATES)
-    def test_maximize_and_restore_by_glyph(self):
-        super().test_maximize_and_restore_by_glyph()
+    def test_minimize_and_maximize_glyphs_show_they_cannot_act(self):
+        app = self.start_app()
+        before = app.geometry()
+        maximize_picture = self.glyph_picture(app, MAX_GLYPH, before)
+        for where in (MIN_GLYPH, MAX_GLYPH):
+            self.hover(app, where, before)
+            # The close glyph beside them glows under the same pointer.
+            self.wait_glow(app, where, None, f"no glow on the glyph at {where[0]}", before)
+            self.click(app, where, before)
+        self.server.double_click(*self.point(app, STRIP, before))
+        self.hover(app, CLOSE_GLYPH, before)
+        self.wait_glow(app, CLOSE_GLYPH, is_red, "the close glyph to glow: the pointer reached the glyphs", before)
+        time.sleep(0.5)
+        self.assertEqual(app.geometry(), before, "the window stays as sway placed it")
+        self.assertEqual(self.glyph_picture(app, MAX_GLYPH, before), maximize_picture,
+                         "the glyph still shows maximize")
 
-    @pending(NO_STATES)
-    def test_minimize_hides_the_window(self):
-        super().test_minimize_hides_the_window()
+
+class SwayTiled(WindowScenario):
+    """sway tiling the window, as it does by default, with the rule its
+    users write for a program that draws its own title bar (sway decorates
+    tiled windows itself whatever they ask; compositors.SwayServer)."""
+
+    server_factory = staticmethod(lambda: SwayServer(tiled=True))
+
+    def test_tiled_window_shows_one_title_bar_ours(self):
+        app = self.start_app()
+        geometry = app.geometry()
+        self.assertEqual(geometry, (0, 0, self.server.width, self.server.height),
+                         "the window fills the tile: no border or title bar of sway's around it")
+        self.park(app, geometry)
+        time.sleep(0.2)
+        # Our strip is the window's first row: the avatar at the top left
+        # and the title in the middle, where sway's bar would be.
+        corner = self.region(app, (2, 2, 4, 4), geometry=geometry).mean()
+        self.assertLess(brightness(corner), 200, f"the strip's dark corner, not sway's title bar: {corner}")
+        def light(box):
+            return self.region(app, box, geometry=geometry).count(lambda p: brightness(p) > 500)
+        title = (self.server.width // 2 - 40, 4, 80, 24)
+        self.assertGreater(light(title), 20, "our title in the middle of the first row")
+        self.assertGreater(light((CLOSE_GLYPH[0] - 12, CLOSE_GLYPH[1] - 12, 24, 24)), 8, "our close glyph at the top right")
 
 
 class SwayHiDpi(WaylandBasics, WindowScenario):
@@ -35,3 +72,4 @@ class SwayHiDpi(WaylandBasics, WindowScenario):
 
     server_factory = staticmethod(lambda: SwayServer(width=2560, height=1600, scale=2))
     scale = 2
+    states_act = False

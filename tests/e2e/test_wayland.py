@@ -115,7 +115,10 @@ class WaylandChecks(WindowMenuChecks, WaylandBasics):
         # and sends no motion.
         app = self.start_app()
         geometry = app.geometry()
-        for where, colour, name in ((CLOSE_GLYPH, is_red, "red on close"), (MIN_GLYPH, is_gold, "gold on minimize")):
+        glyphs = [(CLOSE_GLYPH, is_red, "red on close")]
+        if self.states_act:
+            glyphs.append((MIN_GLYPH, is_gold, "gold on minimize"))
+        for where, colour, name in glyphs:
             self.server.park_outside()
             self.wait_glow(app, where, None, "no glow on the glyph while the pointer is outside", geometry)
             self.server.move(*self.point(app, where, geometry))

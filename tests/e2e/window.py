@@ -117,7 +117,12 @@ class WindowScenario(Scenario):
         """Near each glyph's left and right edge (12 of its 16 half-width):
         still that glyph, glowing in its own colour, and no other."""
         geometry = app.geometry()
-        for (gx, gy), colour in ((MIN_GLYPH, is_gold), (MAX_GLYPH, is_gold), (CLOSE_GLYPH, is_red)):
+        glyphs = [(MIN_GLYPH, is_gold), (MAX_GLYPH, is_gold), (CLOSE_GLYPH, is_red)]
+        # Where the window system keeps no minimized or maximized state,
+        # those glyphs cannot act and never glow.
+        if not getattr(self, "states_act", True):
+            glyphs = glyphs[2:]
+        for (gx, gy), colour in glyphs:
             for offset in (-12, 12):
                 self.hover(app, (gx + offset, gy), geometry)
                 self.wait_glow(app, (gx, gy), colour, f"the glyph at {gx} to glow when hovered {offset} px off its centre",

@@ -7,9 +7,10 @@ elsewhere (a black panel of six items where it was asked for).
 `WaylandChecks`; each class says which menu it expects (`window_menu`) and
 whether its window system takes Alt+Space itself (`binds_alt_space`)."""
 
+import os
 import time
 
-from harness import NestedCompositor, brightness, run, wait_until
+from harness import PROCESSES, NestedCompositor, run, wait_until
 from window import FILE_PANEL_PROBE, STRIP
 
 OURS, X11_MENU, COMPOSITOR_MENU = "ours", "the window manager's", "the compositor's"
@@ -25,11 +26,19 @@ def item_centre(at, index):
 
 
 MINIMIZE_ITEM = 3
+CLOSE_ITEM = 5
 
 
 class WindowMenuChecks:
     window_menu = OURS
     binds_alt_space = False
+    # Whether the window system draws the menu it is asked for: mutter
+    # leaves that to GNOME Shell, and alone it shows none. There the
+    # scenarios see the request reach it instead.
+    shows_menu = True
+    # Whether the window system minimizes and maximizes a window when asked
+    # (sway does not: the glyphs cannot act, our menu's 最小化 is disabled).
+    states_act = True
 
     # ------------------------------------------------------------ what shows
     def viewable_windows(self):
@@ -70,6 +79,29 @@ class WindowMenuChecks:
             raise AssertionError(f"mean brightness {b:.0f} beside the click")
         return wait_until(light, what)
 
+    def start_menu_app(self):
+        """The program; where the menu is asked of a compositor that shows
+        none, it logs its Wayland requests."""
+        if not self.shows_menu and isinstance(self.server, NestedCompositor):
+            return self.start_app(WAYLAND_DEBUG="client")
+        return self.start_app()
+
+    def watch_root(self):
+        """Client messages sent to the X root window, as xev prints them."""
+        log = os.path.join(self.logs, f"{self.shot_name}-xev.log")
+        proc = PROCESSES.start(["xev", "-root", "-event", "substructure"], self.server.env, log)
+        self.addCleanup(PROCESSES.stop, proc)
+        time.sleep(0.3)
+        return log
+
+    def wait_menu_asked(self, app, root_log):
+        if root_log:
+            wait_until(lambda: "_GTK_SHOW_WINDOW_MENU" in open(root_log, errors="replace").read(),
+                       "the window manager to be asked for its menu (_GTK_SHOW_WINDOW_MENU on the root)")
+        else:
+            wait_until(lambda: "show_window_menu" in app.log(),
+                       "the compositor to be asked for its menu (xdg_toplevel.show_window_menu)")
+
     def wait_minimized(self, app):
         if isinstance(self.server, NestedCompositor):
             def gone():
@@ -84,16 +116,29 @@ class WindowMenuChecks:
 
     # ------------------------------------------------------------ scenarios
     def test_right_click_on_the_strip_opens_the_window_menu(self):
-        app = self.start_app()
+        app = self.start_menu_app()
         geometry = app.geometry()
-        before = None if isinstance(self.server, NestedCompositor) else self.viewable_windows()
+        nested = isinstance(self.server, NestedCompositor)
+        before = None if nested else self.viewable_windows()
+        root_log = None if nested or self.shows_menu else self.watch_root()
         self.server.click(*self.point(app, STRIP, geometry), button=3)
         if self.window_menu == OURS:
             self.wait_our_menu(app, STRIP, True, "our window menu to open at the click", geometry)
             self.save_screenshot(self.shot_name + "-menu")
             self.click(app, item_centre(STRIP, MINIMIZE_ITEM), geometry)
-            self.wait_minimized(app)
-            self.assertTrue(app.running())
+            if self.states_act:
+                self.wait_minimized(app)
+                self.assertTrue(app.running())
+                return
+            # Disabled: the menu stays, and its 关闭 closes the window.
+            time.sleep(0.3)
+            self.assertTrue(self.our_menu_shown(app, STRIP, geometry), "a disabled item leaves the menu open")
+            self.click(app, item_centre(STRIP, CLOSE_ITEM), geometry)
+            self.assertEqual(app.wait_exit(), 0)
+            return
+        if not self.shows_menu:
+            self.wait_menu_asked(app, root_log)
+            self.assertFalse(self.our_menu_shown(app, STRIP, geometry), "the program shows no menu of its own")
             return
         self.wait_system_menu(app, before, STRIP, geometry, f"{self.window_menu} window menu to open")
         self.save_screenshot(self.shot_name + "-menu")
@@ -115,8 +160,9 @@ class WindowMenuChecks:
             self.server.key("Return")
             self.assertEqual(app.wait_exit(), 0)
             return
-        self.wait_system_menu(app, before, under_strip, geometry, "Alt+Space to open the window system's menu")
-        self.save_screenshot(self.shot_name + "-menu")
+        if self.shows_menu:
+            self.wait_system_menu(app, before, under_strip, geometry, "Alt+Space to open the window system's menu")
+            self.save_screenshot(self.shot_name + "-menu")
         self.server.key("Escape")
         time.sleep(0.5)
         # The Alt went to the window system: the menu bar did not take the

@@ -22,6 +22,8 @@ struct TFakeWindowLog {
   // Whether the window system takes a resize handed to it.
   bool takesResize = true;
   fmx::TCursor cursor = fmx::crDefault;
+  // The states the window system would not put the window in.
+  std::vector<fmx::TWindowState> refused;
   fmx::TWindowState state = fmx::TWindowState::wsNormal;
 };
 
@@ -50,6 +52,11 @@ class TFakeFormWindow : public fmx::platform::IFormWindow {
   bool BeginSystemResize(unsigned edges) override {
     log_->systemResizes.push_back(edges);
     return log_->takesResize;
+  }
+  bool Honours(fmx::TWindowState state) const override {
+    for (fmx::TWindowState refused : log_->refused)
+      if (refused == state) return false;
+    return true;
   }
   bool ShowSystemMenu(fmx::TPointF at) override {
     log_->systemMenus.push_back(at);
