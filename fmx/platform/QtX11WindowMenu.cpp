@@ -44,9 +44,12 @@ bool Supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t atom) {
 }  // namespace
 
 bool ShowX11WindowMenu(QWindow& window, QPointF at) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11) return false;
-  xcb_connection_t* c = x11->connection();
+  // Only on the X11 platform: Qt's offscreen platform offers the same
+  // interface without a connection.
+  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return false;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   if (!screen) return false;
   const xcb_atom_t showMenu = Atom(c, "_GTK_SHOW_WINDOW_MENU", true);
