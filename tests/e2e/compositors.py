@@ -158,8 +158,10 @@ class SwayServer(NestedCompositor):
     so that a second title bar would show. The program's window runs
     floating, as people float a dialog-sized window, unless `tiled`.
 
-    sway 1.7 takes the client-side mode only for floating windows: a tiled
-    one gets sway's title bar whatever it asks (sway answers server-side).
+    sway 1.7 takes the client-side mode only for floating windows (and
+    takes a window that says nothing for one that draws its own frame): a
+    tiled one gets sway's title bar whatever it asks (sway answers
+    server-side).
     Tiled, the program runs as its users set sway up for a program that
     draws its own title bar: `border none` for its app_id."""
 

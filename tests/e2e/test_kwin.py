@@ -11,6 +11,7 @@ from window_menu import COMPOSITOR_MENU
 class Kwin(WaylandChecks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(KwinServer)
     window_menu = COMPOSITOR_MENU
+    menu_minimize_keys = ("n",)  # Mi&nimize
 
     def test_glyph_glows_under_a_pointer_resting_where_the_window_appears(self):
         # kwin places a new window on an empty desktop at the same place

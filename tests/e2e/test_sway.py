@@ -1,12 +1,15 @@
 """The program under sway, the tiling compositor (its X11 backend inside
-Xvfb), with sway's own borders and title bars on: the window says it draws
-its own frame (xdg-decoration), so sway draws none. sway keeps no window
-minimized or maximized: those glyphs show that they cannot act."""
+Xvfb), with sway's own borders and title bars on. The window says it draws
+its own frame (xdg-decoration's client-side mode); floating, sway draws
+none around it (nor around a window that says nothing), and tiled it draws
+its own whatever the window says (compositors.SwayServer). sway keeps no
+window minimized or maximized: those glyphs show that they cannot act."""
 
+import re
 import time
 
 from compositors import SwayServer
-from harness import brightness
+from harness import brightness, wait_until
 from resizing import ResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
 from window import CLOSE_GLYPH, MAX_GLYPH, MIN_GLYPH, STRIP, WindowScenario, is_red
@@ -40,6 +43,23 @@ class Sway(WaylandChecks, ResizeChecks, WindowScenario):
         self.assertEqual(app.geometry(), before, "the window stays as sway placed it")
         self.assertEqual(self.glyph_picture(app, MAX_GLYPH, before), maximize_picture,
                          "the glyph still shows maximize")
+
+
+    def test_the_window_says_it_draws_its_own_frame_before_its_first_frame(self):
+        # sway shows no difference for a floating window (one that says
+        # nothing gets no frame either); its protocol log shows what the
+        # window said: client-side (mode 1), before its first picture.
+        app = self.start_app(WAYLAND_DEBUG="client")
+        def this_window():
+            # The log may hold earlier runs: from this window's toplevel on.
+            text = app.log()
+            start = text.rfind(".get_toplevel(new id xdg_toplevel@")
+            return text[start:] if start >= 0 and ".attach(" in text[start:] else None
+        log = wait_until(this_window, "the window's first picture in its protocol log")
+        asked = re.search(r"-> zxdg_toplevel_decoration_v1@\d+\.set_mode\((\d)\)", log)
+        self.assertIsNotNone(asked, "the window asks for a decoration mode")
+        self.assertEqual(asked.group(1), "1", "client-side")
+        self.assertLess(asked.start(), log.index(".attach("), "before the window's first picture")
 
 
 class SwayTiled(WindowScenario):

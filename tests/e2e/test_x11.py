@@ -329,3 +329,4 @@ class Xfwm4(X11Checks, ResizeChecks, WindowScenario):
     maximize_key = "alt+F10"
     window_menu = X11_MENU
     binds_alt_space = True
+    menu_minimize_keys = ("Down", "Down", "Return")  # Maximize, Minimize

@@ -36,6 +36,9 @@ class WindowMenuChecks:
     # leaves that to GNOME Shell, and alone it shows none. There the
     # scenarios see the request reach it instead.
     shows_menu = True
+    # Keys that choose Minimize in the window system's menu, where it has
+    # them (its access letter, or the arrows).
+    menu_minimize_keys = ()
     # Whether the window system minimizes and maximizes a window when asked
     # (sway does not: the glyphs cannot act, our menu's 最小化 is disabled).
     states_act = True
@@ -143,7 +146,14 @@ class WindowMenuChecks:
         self.wait_system_menu(app, before, STRIP, geometry, f"{self.window_menu} window menu to open")
         self.save_screenshot(self.shot_name + "-menu")
         self.assertFalse(self.our_menu_shown(app, STRIP, geometry), "the program shows no menu of its own")
-        self.server.key("Escape")
+        if not self.menu_minimize_keys:
+            self.server.key("Escape")
+            return
+        for key in self.menu_minimize_keys:
+            self.server.key(key)
+            time.sleep(0.1)
+        self.wait_minimized(app)
+        self.assertTrue(app.running())
 
     def test_alt_space_opens_the_window_menu_and_leaves_the_menu_bar_alone(self):
         app = self.start_app()
