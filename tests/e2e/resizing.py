@@ -13,7 +13,7 @@ import time
 
 from cursors import drawn_cursor, shape, x_cursor
 from harness import NestedCompositor, brightness, run, wait_until
-from window import CLOSE_GLYPH, PARK, STRIP_HEIGHT, TITLE_ROW
+from window import CLOSE_GLYPH, PARK, STRIP_HEIGHT, TITLE_ROW, is_red
 
 # Points of the band, as fractions of the window's size and pixels in from
 # its edges, with the cursor they show and the edges they move
@@ -30,84 +30,10 @@ BAND = {
 CAPTION_BESIDE_THE_BAND = (TITLE_ROW[0] + 100, 4)
 
 
-class ResizeChecks:
-    """What must hold wherever the window runs at scale 1."""
+class OwnEdges:
+    """Reaching the window's own edges: where the band is, the cursor it
+    shows, and drags on it."""
 
-    # Whether the window system maximizes the window (sway keeps none
-    # maximized).
-    maximizes = True
-
-    # ------------------------------------------------------------ scenarios
-    def test_edge_drags_resize_by_the_pointers_travel(self):
-        app = self.start_app()
-        self.check_resize(app, "right", (-120, 0))
-        self.check_resize(app, "bottom", (0, -80))
-        self.check_resize(app, "left", (60, 0))
-
-    def test_corner_drags_resize_by_the_pointers_travel_down_to_the_minimum(self):
-        app = self.start_app()
-        self.check_resize(app, "bottom right", (-100, -60))
-        self.check_resize(app, "top left", (40, 30))
-        x, y, w, h = app.geometry()
-        # Far past the minimum: the window stops there, 64 high (the strip)
-        # and as wide as the strip needs, and still draws the whole strip.
-        self.drag_band(app, "bottom right", (-w, -h))
-        least = self.minimum_width(app)
-
-        def smallest():
-            nx, ny, nw, nh = app.geometry()
-            if nh == STRIP_HEIGHT * self.scale and (nw == least if least else nw < w) and (nx, ny) == (x, y):
-                return True
-            raise AssertionError(f"window at {(nx, ny, nw, nh)}, was {(x, y, w, h)}; least width {least}")
-        wait_until(smallest, "the window to stop at its minimum size")
-        self.wait_drawn(app, "the smallest window to draw its strip")
-
-    def test_the_band_shows_the_resize_cursor(self):
-        app = self.start_app()
-        geometry = self.away_from_the_screens_edges(app)
-        # Over the sandbox the pointer is an arrow: the reading works, and
-        # what follows is the band's doing.
-        self.wait_cursor(app, self.point(app, PARK, geometry), "arrow", "the arrow over the sandbox")
-        for part in ("right", "bottom", "bottom right", "top left", "left"):
-            self.wait_cursor(app, self.band_point(geometry, part), BAND[part][2],
-                             f"the {part} band's resize cursor")
-
-    def test_the_caption_beside_the_band_drags_and_double_clicks(self):
-        app = self.start_app()
-        before = app.geometry()
-        x, y = self.point(app, CAPTION_BESIDE_THE_BAND, before)
-        # Toward the side with room: a window pushed off the screen would
-        # show less of itself.
-        sx = 1 if before[0] + before[2] + 150 <= self.server.width else -1
-        sy = 1 if before[1] + before[3] + 90 <= self.server.height else -1
-        self.server.drag(x, y, 150 * sx, 90 * sy, steps=15)
-        nested = isinstance(self.server, NestedCompositor)
-
-        def moved():
-            nx, ny, nw, nh = app.geometry()
-            dx, dy = (nx - before[0]) * sx, (ny - before[1]) * sy
-            # The program moves the window by the drag's offset; a compositor
-            # takes the move over a few pixels into the drag.
-            close = (120 <= dx <= 150 and 60 <= dy <= 90) if nested else (dx, dy) == (150, 90)
-            if (nw, nh) == before[2:] and close:
-                return (nx, ny, nw, nh)
-            raise AssertionError(f"window at {(nx, ny, nw, nh)}, was at {before}")
-        placed = wait_until(moved, "the window to follow a drag of the caption beside the band")
-
-        self.server.double_click(*self.point(app, CAPTION_BESIDE_THE_BAND, placed))
-        if not self.maximizes:
-            # sway keeps no window maximized: the double-click leaves the
-            # window as it is, neither resized nor moved.
-            time.sleep(0.5)
-            self.assertEqual(app.geometry(), placed, "the double-click beside the band")
-            return
-        screen = (0, 0, self.server.width, self.server.height)
-        wait_until(lambda: app.geometry() == screen or None,
-                   "a double-click on the caption beside the band to maximize the window")
-        self.server.double_click(*self.point(app, CAPTION_BESIDE_THE_BAND, screen))
-        wait_until(lambda: app.geometry() == placed or None, "a second double-click to restore it")
-
-    # ------------------------------------------------------------ helpers
     def away_from_the_screens_edges(self, app):
         """Where the compositor draws the pointer, a resize cursor on an edge
         that touches the screen's is cut off: the window is dragged by its
@@ -238,3 +164,104 @@ class ResizeChecks:
         out = run(["xprop", "-id", str(app.window), "WM_NORMAL_HINTS"], self.server.env, check=False)
         found = re.search(r"minimum size: (\d+) by (\d+)", out)
         return int(found.group(1)) if found else None
+
+
+class ResizeChecks(OwnEdges):
+    """What must hold wherever the window runs at scale 1."""
+
+    # Whether the window system maximizes the window (sway keeps none
+    # maximized).
+    maximizes = True
+
+    # ------------------------------------------------------------ scenarios
+    def test_edge_drags_resize_by_the_pointers_travel(self):
+        app = self.start_app()
+        self.check_resize(app, "right", (-120, 0))
+        self.check_resize(app, "bottom", (0, -80))
+        self.check_resize(app, "left", (60, 0))
+
+    def test_corner_drags_resize_by_the_pointers_travel_down_to_the_minimum(self):
+        app = self.start_app()
+        self.check_resize(app, "bottom right", (-100, -60))
+        self.check_resize(app, "top left", (40, 30))
+        x, y, w, h = app.geometry()
+        # Far past the minimum: the window stops there, 64 high (the strip)
+        # and as wide as the strip needs, and still draws the whole strip.
+        self.drag_band(app, "bottom right", (-w, -h))
+        least = self.minimum_width(app)
+
+        def smallest():
+            nx, ny, nw, nh = app.geometry()
+            if nh == STRIP_HEIGHT * self.scale and (nw == least if least else nw < w) and (nx, ny) == (x, y):
+                return True
+            raise AssertionError(f"window at {(nx, ny, nw, nh)}, was {(x, y, w, h)}; least width {least}")
+        wait_until(smallest, "the window to stop at its minimum size")
+        self.wait_drawn(app, "the smallest window to draw its strip")
+
+    def test_the_band_shows_the_resize_cursor(self):
+        app = self.start_app()
+        geometry = self.away_from_the_screens_edges(app)
+        # Over the sandbox the pointer is an arrow: the reading works, and
+        # what follows is the band's doing.
+        self.wait_cursor(app, self.point(app, PARK, geometry), "arrow", "the arrow over the sandbox")
+        for part in ("right", "bottom", "bottom right", "top left", "left"):
+            self.wait_cursor(app, self.band_point(geometry, part), BAND[part][2],
+                             f"the {part} band's resize cursor")
+
+    def test_the_caption_beside_the_band_drags_and_double_clicks(self):
+        app = self.start_app()
+        before = app.geometry()
+        x, y = self.point(app, CAPTION_BESIDE_THE_BAND, before)
+        # Toward the side with room: a window pushed off the screen would
+        # show less of itself.
+        sx = 1 if before[0] + before[2] + 150 <= self.server.width else -1
+        sy = 1 if before[1] + before[3] + 90 <= self.server.height else -1
+        self.server.drag(x, y, 150 * sx, 90 * sy, steps=15)
+        nested = isinstance(self.server, NestedCompositor)
+
+        def moved():
+            nx, ny, nw, nh = app.geometry()
+            dx, dy = (nx - before[0]) * sx, (ny - before[1]) * sy
+            # The program moves the window by the drag's offset; a compositor
+            # takes the move over a few pixels into the drag.
+            close = (120 <= dx <= 150 and 60 <= dy <= 90) if nested else (dx, dy) == (150, 90)
+            if (nw, nh) == before[2:] and close:
+                return (nx, ny, nw, nh)
+            raise AssertionError(f"window at {(nx, ny, nw, nh)}, was at {before}")
+        placed = wait_until(moved, "the window to follow a drag of the caption beside the band")
+
+        self.server.double_click(*self.point(app, CAPTION_BESIDE_THE_BAND, placed))
+        if not self.maximizes:
+            # sway keeps no window maximized: the double-click leaves the
+            # window as it is, neither resized nor moved.
+            time.sleep(0.5)
+            self.assertEqual(app.geometry(), placed, "the double-click beside the band")
+            return
+        screen = (0, 0, self.server.width, self.server.height)
+        wait_until(lambda: app.geometry() == screen or None,
+                   "a double-click on the caption beside the band to maximize the window")
+        self.server.double_click(*self.point(app, CAPTION_BESIDE_THE_BAND, screen))
+        wait_until(lambda: app.geometry() == placed or None, "a second double-click to restore it")
+
+
+class TiledResizeChecks(OwnEdges):
+    """A tiling compositor sizes a tiled window itself and takes no resize
+    from the program's edges (sway). The band still shows the resize cursor
+    there: the program is not told that its window is tiled."""
+
+    def test_a_band_drag_leaves_the_tile_as_the_compositor_sized_it(self):
+        app = self.start_app()
+        before = app.geometry()
+        at = self.band_point(before, "right")
+        # The pointer is on the band: the proof that it arrives there.
+        self.wait_cursor(app, at, "we", "the right band's resize cursor")
+        self.server.press(*at)
+        for i in range(1, 11):
+            self.server.move(at[0] - 12 * i, at[1])
+            time.sleep(0.03)
+        self.server.release()
+        # The program has seen everything up to here once the glyph under
+        # the pointer glows; the tile has not changed meanwhile.
+        self.hover(app, CLOSE_GLYPH, before)
+        self.wait_glow(app, CLOSE_GLYPH, is_red, "the close glyph to glow after the drag", before)
+        self.assertEqual(app.geometry(), before, "the tile after a drag on the band")

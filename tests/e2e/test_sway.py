@@ -10,7 +10,7 @@ import time
 
 from compositors import SwayServer
 from harness import brightness, wait_until
-from resizing import ResizeChecks
+from resizing import ResizeChecks, TiledResizeChecks
 from test_wayland import WaylandBasics, WaylandChecks
 from window import CLOSE_GLYPH, MAX_GLYPH, MIN_GLYPH, STRIP, WindowScenario, is_red
 
@@ -62,7 +62,7 @@ class Sway(WaylandChecks, ResizeChecks, WindowScenario):
         self.assertLess(asked.start(), log.index(".attach("), "before the window's first picture")
 
 
-class SwayTiled(WindowScenario):
+class SwayTiled(TiledResizeChecks, WindowScenario):
     """sway tiling the window, as it does by default, with the rule its
     users write for a program that draws its own title bar (sway decorates
     tiled windows itself whatever they ask; compositors.SwayServer)."""
