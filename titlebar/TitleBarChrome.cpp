@@ -1,7 +1,7 @@
 // The strip as the window system sees it: the three glyphs are the caption
 // buttons, the strip's own empty area is the caption, and whatever control
 // stands on it (menu labels, the avatar) or opens from it (the menus'
-// panels) keeps the pointer to itself.
+// panels, the window's menu) keeps the pointer to itself.
 #include "titlebar/uTitleBar.h"
 
 using namespace fmx;
@@ -18,9 +18,12 @@ TChromePart TfraTitleBar::ChromePartAt(TPointF p) const {
   auto* form = dynamic_cast<const TCustomForm*>(Owner());
   const TControl* hit = form ? form->ObjectAtPoint(p) : nullptr;
   if (!layTitleBar->AbsoluteRect().Contains(p)) {
-    // Below the strip only the open menus are the frame's: they keep the
-    // pointer even where they reach the window's edge.
-    return hit && hit->Owner() == this ? TChromePart::CaptionControl : TChromePart::Client;
+    // Below the strip only what opens from it is the frame's (the menus'
+    // panels, the window's menu): it keeps the pointer even where it
+    // reaches the window's edge.
+    for (const TControl* c = hit; c; c = c->ParentControl())
+      if (c == this) return TChromePart::CaptionControl;
+    return TChromePart::Client;
   }
   if (!hit || hit == layTitleBar || hit == rectTitleBarBG) return TChromePart::Caption;
   return TChromePart::CaptionControl;

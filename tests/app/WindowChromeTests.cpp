@@ -66,6 +66,19 @@ TEST_F(WindowChrome, AnOpenMenuKeepsThePointerAtTheWindowsEdge) {
   EXPECT_EQ(form->ChromePartAt(edge), TChromePart::Client);
   MoveTo(edge);
   EXPECT_NE(form->GetHovered(), nullptr);
+  Click(*bar->lblFile);
+  ASSERT_FALSE(bar->rect_SMBG_File->Visible());
+
+  // The window's menu of our own, opened from the strip, reaches the edge
+  // too.
+  const TPointF caption{300, 10};
+  Press(caption, TMouseButton::mbRight);
+  Release(caption, TMouseButton::mbRight);
+  const TControl* panel = bar->WindowMenu().Panel();
+  ASSERT_TRUE(panel && panel->Visible());
+  const TPointF below{At(*panel).X, 148};
+  ASSERT_TRUE(panel->AbsoluteRect().Contains(below));
+  EXPECT_EQ(form->ChromePartAt(below), TChromePart::Client);
 }
 
 TEST_F(WindowChrome, AFormWithoutAStripHasNoFrameOfItsOwn) {
