@@ -70,7 +70,7 @@ struct TAccessibleState {
   bool Selectable = false;
   bool Selected = false;
   bool Invisible = false;  // hidden itself or below a hidden parent
-  bool Offscreen = false;  // shown, but outside the window's client area
+  bool Offscreen = false;  // shown, but not where a person can see it (fmx/Seen.h)
   bool Disabled = false;
   bool ReadOnly = false;
   bool Editable = false;

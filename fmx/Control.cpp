@@ -7,6 +7,7 @@
 #include "fmx/Effect.h"
 #include "fmx/Form.h"
 #include "fmx/Properties.h"
+#include "fmx/Seen.h"
 
 namespace fmx {
 
@@ -418,12 +419,7 @@ void TControl::DescribeAccessible(TAccessibleInfo& info) const {
   for (const TControl* c = this; c; c = c->ParentControl())
     if (!c->visible_) shown = false;
   info.State.Invisible = !shown;
-  if (const TCustomForm* form = Form(); form && shown) {
-    const TRectF client{0, 0, float(form->ClientWidth()), float(form->ClientHeight())};
-    const TRectF r = AbsoluteRect();
-    info.State.Offscreen = r.Right <= client.Left || r.Left >= client.Right ||
-                           r.Bottom <= client.Top || r.Top >= client.Bottom;
-  }
+  if (Form() && shown) info.State.Offscreen = !IsSeen(*this);
   if (canFocus_) info.Add(TAccessibleAction::SetFocus);
 }
 

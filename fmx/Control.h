@@ -86,6 +86,9 @@ class TControl : public TFmxObject {
   float Opacity() const { return opacity_; }
   void SetOpacity(float o);
   float AbsoluteOpacity() const;  // multiplied down the tree
+  // Whether its own painting fills its whole rectangle with no see-through
+  // part, so that nothing drawn below it shows there (fmx/Seen.h).
+  virtual bool HidesWhatIsBelow() const { return false; }
   bool ClipChildren() const { return clipChildren_; }
   void SetClipChildren(bool c);
   TCursor Cursor() const { return cursor_; }

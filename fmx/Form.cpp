@@ -572,51 +572,6 @@ void TCustomForm::SetFocused(TControl* c, TFocusCause cause) {
   if (focused_.Get() == c) NotifyFocusObservers();
 }
 
-namespace {
-
-// Focusable controls in tab order: siblings by TabOrder (unset last), each
-// followed by its own children. A control's look is never part of it.
-void CollectFocusable(TFmxObject& node, std::vector<TControl*>& out) {
-  auto* owner = node.AsControl();
-  TFmxObject* look = owner ? owner->StyleObject() : nullptr;
-  std::vector<TControl*> kids;
-  for (TFmxObject* o : node.Children())
-    if (auto* c = o->AsControl(); c && o != look && c->Visible() && c->Enabled())
-      kids.push_back(c);
-  auto key = [](TControl* c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); };
-  std::stable_sort(kids.begin(), kids.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
-  for (TControl* c : kids) {
-    if (c->CanFocus() && c->TabStop()) out.push_back(c);
-    CollectFocusable(*c, out);
-  }
-}
-
-}  // namespace
-
-std::vector<TControl*> TCustomForm::TabOrderList() const {
-  std::vector<TControl*> order;
-  CollectFocusable(const_cast<TCustomForm&>(*this), order);
-  // A control wholly outside the client area cannot be seen where it
-  // stands: Tab passes it by.
-  const TRectF client{0, 0, float(clientWidth_), float(clientHeight_)};
-  std::erase_if(order, [&](const TControl* c) {
-    const TRectF r = c->AbsoluteRect();
-    return r.Right <= client.Left || r.Left >= client.Right || r.Bottom <= client.Top ||
-           r.Top >= client.Bottom;
-  });
-  return order;
-}
-
-void TCustomForm::FocusNext(bool backward) {
-  const std::vector<TControl*> order = TabOrderList();
-  if (order.empty()) return;
-  auto it = std::find(order.begin(), order.end(), focused_.Get());
-  int n = static_cast<int>(order.size());
-  int i = it == order.end() ? (backward ? n - 1 : 0)
-                            : (static_cast<int>(it - order.begin()) + (backward ? n - 1 : 1)) % n;
-  SetFocused(order[static_cast<size_t>(i)], TFocusCause::Keys);
-}
-
 void TCustomForm::RefreshCursor() {
   if (!captured_ && IsResizePart(frameEdge_)) {
     window_->SetCursor(CursorOf(frameEdge_));

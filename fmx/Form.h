@@ -54,8 +54,8 @@
 //
 // Focus. Any control may be given the focus in code (SetFocused); a press
 // focuses a CanFocus control that has PressFocus, and Tab visits the shown,
-// enabled controls that are CanFocus and TabStop and not wholly outside the
-// client area. Focus observers hear of
+// enabled controls that are CanFocus and TabStop and that a person can see
+// (fmx/Seen.h), in the order of FormTabOrder.cpp. Focus observers hear of
 // every change. The form remembers whether the focus came by the keys (Tab):
 // a control that hides its focus from the pointer still shows it then.
 #pragma once

@@ -8,6 +8,12 @@ namespace fmx {
 
 TRectangle::TRectangle(TComponent* owner) : TShape(owner) {}
 
+bool TRectangle::HidesWhatIsBelow() const {
+  const bool rounded = xRadius_ > 0 && yRadius_ > 0 && corners_.Bits != 0;
+  return !rounded && Fill().Kind() == TBrushKind::Solid && (Fill().Color() >> 24) == 0xFF &&
+         AbsoluteOpacity() >= 1;
+}
+
 float TRectangle::DrawnXRadius(const TRectF& r) const {
   return std::clamp(xRadius_, 0.0f, std::max(0.0f, r.Width() / 2));
 }

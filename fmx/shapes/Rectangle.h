@@ -25,6 +25,9 @@ class TRectangle : public TShape {
   TSides Sides() const { return sides_; }
   void SetSides(TSides s) { Change(sides_, s); }
 
+  // An opaque solid fill with square corners.
+  bool HidesWhatIsBelow() const override;
+
  protected:
   void Paint(TCanvas& canvas) override;
   // The radii limited to half the rectangle's size, as they are drawn.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainFormFixture.h"
+#include "fmx/Accessibility.h"
 #include "fmx/Keys.h"
 
 using namespace fmx;
@@ -126,6 +127,22 @@ TEST_F(Keyboard, TabPassesControlsOutsideTheWindow) {
   form->SetClientSize(1600, 1000);
   const std::vector<TControl*> wide = form->TabOrderList();
   EXPECT_EQ(std::count(wide.begin(), wide.end(), form->lb1), 1);
+}
+
+// Maximized, Tab follows the layout's tab order over what shows: AddList
+// (btn2, first in that order) shows 2 pixels at the bottom edge and Switch 1
+// lies under the white box; both are passed, and screen readers hear they
+// are not showing.
+TEST_F(Keyboard, MaximizedTabVisitsOnlyWhatShowsInTheLayoutsOrder) {
+  form->SetClientSize(1280, 800);  // maximized on the 1280 x 800 screen
+  std::vector<std::string> names;
+  for (TControl* c : form->TabOrderList()) names.push_back(c->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"btn3", "btn1", "chk1", "RadioButton1", "chk2",
+                                             "RadioButton2", "trckbr1", "swtch2", "lb1", "btn4",
+                                             "btn5", "lblMinBtn", "lblMaxBtn", "lblCloseBtn"}));
+  for (TControl* hidden : std::initializer_list<TControl*>{form->btn2, form->swtch1})
+    EXPECT_TRUE(AccessibleInfo(*hidden).State.Offscreen) << hidden->Name();
+  EXPECT_FALSE(AccessibleInfo(*form->btn3).State.Offscreen);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // focus observers and clicks without the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "fmx/Accessibility.h"
 #include "fmx/Form.h"
 #include "fmx/Keys.h"
+#include "fmx/shapes/Rectangle.h"
 #include "support/TestEnvironment.h"
 
 using namespace fmx;
@@ -64,9 +67,14 @@ class KeyboardTest : public ::testing::Test {
     form.OnKeyDown = TKeyEvent(&formLog, &TFormLog::Down);
     form.OnKeyUp = TKeyEvent(&formLog, &TFormLog::Up);
   }
+  // Each probe stands on a spot of its own along the top of the form, so
+  // none covers another.
   TKeyProbe* Add(const std::string& name, TFmxObject* parent = nullptr) {
     auto* p = new TKeyProbe(&form, log, name);
     p->SetParent(parent ? parent : &form);
+    const float x = 20.0f * float(added++);
+    auto* holder = dynamic_cast<TControl*>(parent);
+    p->SetBounds(holder ? x - holder->AbsoluteRect().Left : x, 0, 10, 10);
     return p;
   }
   void Press(int key, TShiftState shift = {}) {
@@ -81,6 +89,7 @@ class KeyboardTest : public ::testing::Test {
   }
   TLog Take() { return std::exchange(log, {}); }
 
+  int added = 0;
   TLog log;
   TFormLog formLog;
   TForm form;
@@ -189,15 +198,14 @@ TEST_F(KeyboardTest, TabVisitsFocusableControlsOfAnyKindByTabOrder) {
 
   // A press focuses a focusable control unless it takes the focus from the
   // keyboard only.
-  first->SetBounds(0, 0, 10, 10);
-  unordered->SetBounds(20, 0, 10, 10);
+  const float x = unordered->AbsoluteRect().Left + 5;
   unordered->SetPressFocus(false);
-  form.MouseDown(TMouseButton::mbLeft, {}, 25, 5);
-  form.MouseUp(TMouseButton::mbLeft, {}, 25, 5);
+  form.MouseDown(TMouseButton::mbLeft, {}, x, 5);
+  form.MouseUp(TMouseButton::mbLeft, {}, x, 5);
   EXPECT_EQ(form.Focused(), first);
   unordered->SetPressFocus(true);
-  form.MouseDown(TMouseButton::mbLeft, {}, 25, 5);
-  form.MouseUp(TMouseButton::mbLeft, {}, 25, 5);
+  form.MouseDown(TMouseButton::mbLeft, {}, x, 5);
+  form.MouseUp(TMouseButton::mbLeft, {}, x, 5);
   EXPECT_EQ(form.Focused(), unordered);
 
   // A control focused in code without being focusable: Tab goes on from the
@@ -205,6 +213,103 @@ TEST_F(KeyboardTest, TabVisitsFocusableControlsOfAnyKindByTabOrder) {
   noStop->SetFocus();
   Press(vkTab);
   EXPECT_EQ(form.Focused(), first);
+}
+
+TEST_F(KeyboardTest, ControlsWithoutTabOrderFollowInReadingOrder) {
+  TKeyProbe* right = Add("right");
+  TKeyProbe* below = Add("below");
+  TKeyProbe* left = Add("left");
+  TKeyProbe* ordered = Add("ordered");
+  right->SetBounds(60, 0, 10, 10);
+  below->SetBounds(0, 30, 10, 10);
+  left->SetBounds(0, 2, 10, 10);
+  ordered->SetBounds(60, 60, 10, 10);
+  ordered->SetTabOrder(0);
+  for (TKeyProbe* p : {right, below, left, ordered}) p->SetCanFocus(true);
+  // Left stands 2 px lower than right, in the same row.
+  EXPECT_EQ(form.TabOrderList(), (std::vector<TControl*>{ordered, left, right, below}));
+}
+
+// Tab, and screen readers through the showing state, pass what a person
+// cannot see where it stands.
+TEST_F(KeyboardTest, TabAndScreenReadersPassWhatCannotBeSeen) {
+  form.SetClientSize(200, 100);
+  // A white rectangle drawn above everything there is so far.
+  auto Box = [&](float x, float y, float w, float h) -> TRectangle& {
+    auto* box = new TRectangle(&form);
+    box->SetParent(&form);
+    box->SetBounds(x, y, w, h);
+    return *box;
+  };
+  const struct {
+    const char* what;
+    std::function<void(TKeyProbe&)> place;
+    bool seen;
+  } cases[] = {
+      {"inside", [](TKeyProbe& p) { p.SetBounds(10, 10, 40, 20); }, true},
+      {"a sliver at the bottom edge", [](TKeyProbe& p) { p.SetBounds(10, 98, 40, 50); }, false},
+      {"16 px at the bottom edge", [](TKeyProbe& p) { p.SetBounds(10, 84, 40, 50); }, true},
+      {"small and whole at the edge", [](TKeyProbe& p) { p.SetBounds(190, 90, 10, 10); }, true},
+      {"wholly outside", [](TKeyProbe& p) { p.SetBounds(10, 120, 40, 20); }, false},
+      {"under an opaque box drawn above it",
+       [&](TKeyProbe& p) {
+         p.SetBounds(10, 10, 40, 20);
+         Box(0, 0, 100, 50);
+       },
+       false},
+      {"under a box with no fill",
+       [&](TKeyProbe& p) {
+         p.SetBounds(10, 10, 40, 20);
+         Box(0, 0, 100, 50).Fill().SetKind(TBrushKind::None);
+       },
+       true},
+      {"under a translucent box",
+       [&](TKeyProbe& p) {
+         p.SetBounds(10, 10, 40, 20);
+         Box(0, 0, 100, 50).Fill().SetColor(0x80FFFFFF);
+       },
+       true},
+      {"under a control that paints nothing",
+       [&](TKeyProbe& p) {
+         p.SetBounds(10, 10, 40, 20);
+         Add("plain")->SetBounds(0, 0, 100, 50);
+       },
+       true},
+      {"half under an opaque box",
+       [&](TKeyProbe& p) {
+         p.SetBounds(10, 10, 40, 20);
+         Box(30, 0, 100, 50);
+       },
+       true},
+      {"over an opaque box drawn below it",
+       [&](TKeyProbe& p) {
+         Box(0, 0, 100, 50).SendToBack();
+         p.SetBounds(10, 10, 40, 20);
+       },
+       true},
+      {"outside a parent that clips it",
+       [&](TKeyProbe& p) {
+         TKeyProbe* clip = Add("clip");
+         clip->SetBounds(100, 0, 50, 50);
+         clip->SetClipChildren(true);
+         p.SetParent(clip);
+         p.SetBounds(60, 0, 30, 30);
+       },
+       false},
+  };
+  const std::vector<TFmxObject*> before = form.Children();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKeyProbe* probe = Add("probe");
+    probe->SetCanFocus(true);
+    c.place(*probe);
+    const std::vector<TControl*> order = form.TabOrderList();
+    EXPECT_EQ(std::count(order.begin(), order.end(), probe), c.seen ? 1 : 0);
+    EXPECT_EQ(AccessibleInfo(*probe).State.Offscreen, !c.seen);
+    // The next case starts from the form as it was.
+    for (TFmxObject* added : std::vector<TFmxObject*>(form.Children()))
+      if (std::find(before.begin(), before.end(), added) == before.end()) delete added;
+  }
 }
 
 TEST_F(KeyboardTest, FocusObserversHearEveryChangeOnce) {
