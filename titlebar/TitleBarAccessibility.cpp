@@ -115,7 +115,7 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
     info.Role = TAccessibleRole::PopupMenu;
     const TControl* opener = OpenerOf(*this, part);
     info.Name = !opener                    ? std::string()
-                : IsMainMenuLabel(*opener) ? static_cast<const TLabel*>(opener)->Text()
+                : IsMainMenuLabel(*opener) ? MenuLabelName(*static_cast<const TLabel*>(opener))
                                            : CaptionOf(*opener);
     return;
   }
@@ -127,7 +127,9 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
     return;
   }
   info.Role = TAccessibleRole::MenuItem;
-  info.Name = mainLabel ? static_cast<const TLabel&>(part).Text() : CaptionOf(part);
+  // The access letter the label shows while the bar has the keys is no
+  // part of its name.
+  info.Name = mainLabel ? MenuLabelName(static_cast<const TLabel&>(part)) : CaptionOf(part);
   info.Add(TAccessibleAction::Press);
   if (const TRectangle* panel = PanelOpenedBy(*this, part)) {
     info.State.HasPopup = true;

@@ -402,6 +402,11 @@ class TfraTitleBar : public fmx::TFrame,
 
 // The access letter of a main menu label (its key code), or 0.
 int AccessKeyOf(const fmx::TComponent& label);
+// What a main menu label shows after its text while the access letters show
+// ("(F)"), or nothing for a label without one.
+std::string AccessLetterSuffix(const fmx::TComponent& label);
+// A main menu label's text without its access letter: its name.
+std::string MenuLabelName(const fmx::TLabel& label);
 
 // Makes TfraTitleBar known to stored layouts (idempotent); the program calls
 // it before the first form is read.

@@ -36,6 +36,18 @@ int AccessKeyOf(const TComponent& label) {
   return 0;
 }
 
+std::string AccessLetterSuffix(const TComponent& label) {
+  const int key = AccessKeyOf(label);
+  return key ? std::string("(") + static_cast<char>(key) + ")" : std::string();
+}
+
+std::string MenuLabelName(const TLabel& label) {
+  const std::string suffix = AccessLetterSuffix(label);
+  const std::string& text = label.Text();
+  return !suffix.empty() && text.ends_with(suffix) ? text.substr(0, text.size() - suffix.size())
+                                                   : text;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void TfraTitleBar::SetUpKeyboard() {

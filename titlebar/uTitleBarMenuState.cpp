@@ -84,6 +84,10 @@ void TfraTitleBar::OpenMenus(TLabel& label) {
       },
       [this] { return f_MouseLeave; });
   if (complete) StartWatch();
+  // The focus follows the menus as when the keys open them (they move it on
+  // themselves): the label whose menu the pointer opened has it, so a screen
+  // reader says which menu is open.
+  if (f_子菜单显示 && !barHasKeys_ && label.AbsoluteVisible()) TakeMenuFocus(label);
 }
 
 void TfraTitleBar::GoToLabel(TLabel& label) {
@@ -244,9 +248,8 @@ void TfraTitleBar::ShowAccessLetters() {
   if (show == lettersShown_) return;
   lettersShown_ = show;
   for (TLabel* label : {lblFile, lblEdit, lblHelp}) {
-    const int key = AccessKeyOf(*label);
-    if (!key) continue;
-    const std::string suffix = std::string("(") + static_cast<char>(key) + ")";
+    const std::string suffix = AccessLetterSuffix(*label);
+    if (suffix.empty()) continue;
     const std::string& text = label->Text();
     const bool has = text.ends_with(suffix);
     if (show && !has) label->SetText(text + suffix);

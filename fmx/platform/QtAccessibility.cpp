@@ -10,6 +10,7 @@
 #include "fmx/Application.h"
 #include "fmx/Control.h"
 #include "fmx/Form.h"
+#include "fmx/platform/QtAtSpiSignals.h"
 #include "fmx/platform/QtCanvas.h"
 #include "fmx/platform/QtWindow.h"
 
@@ -488,6 +489,9 @@ class TObserver final : public IAccessibilityObserver {
         Send(iface, QAccessible::Focus);
         break;
       case TAccessibleEvent::NameChanged:
+#if QT_CONFIG(accessibility_atspi_bridge)
+        if (SendAtSpiSignal(*iface, TAtSpiChange::Name)) break;
+#endif
         Send(iface, QAccessible::NameChanged);
         break;
       case TAccessibleEvent::ValueChanged:
@@ -550,6 +554,14 @@ class TObserver final : public IAccessibilityObserver {
   }
   // A state-change notice marks the one state it is about as changed.
   static void SendStateChange(QAccessibleInterface* iface, TAccessibleEvent event) {
+#if QT_CONFIG(accessibility_atspi_bridge)
+    // The pressed state is the pointer's press, which AT-SPI readers would
+    // speak as a toggle button's state on every click: left to Qt, which
+    // does not pass it on there.
+    if (event == TAccessibleEvent::ExpandedChanged &&
+        SendAtSpiSignal(*iface, TAtSpiChange::Expanded))
+      return;
+#endif
     QAccessible::State changed;
     changed.checked = event == TAccessibleEvent::CheckedChanged;
     changed.expanded = event == TAccessibleEvent::ExpandedChanged;
@@ -578,11 +590,45 @@ QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
   return new TWindowInterface(window);
 }
 
+// Tells screen readers that the form's window is the active one (Qt sends
+// the window's activation and its active state), then which control has
+// the focus.
+void AnnounceActive(QWindow& window) {
+  if (!window.isActive()) return;
+  QAccessible::State active;
+  active.active = true;
+  QAccessibleStateChangeEvent e(&window, active);
+  Deliver(e);
+  AnnounceFocusOf(window);
+}
+
+// Qt sets its bridge up when first asked (ConnectScreenReaders, or the
+// window's first activation) and turns it on once it has connected to the
+// accessibility bus. What happened before, such as the window's activation,
+// reached no screen reader: once the bridge is on, the active window is
+// announced again.
+class TAnnounceOnConnect final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    // Qt tells observers before its bridge is ready to send.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          for (const auto& [window, host] : Windows())
+            AnnounceActive(*const_cast<QWindow*>(window));
+        },
+        Qt::QueuedConnection);
+  }
+};
+
 }  // namespace
 
 void RegisterAccessibleWindow(QWindow& window, IFormWindowHost& host) {
+  static TAnnounceOnConnect announce;
   static const bool installed = [] {
     QAccessible::installFactory(&WindowFactory);
+    QAccessible::installActivationObserver(&announce);
     return true;
   }();
   (void)installed;
@@ -594,6 +640,22 @@ void ConnectScreenReaders() {
   // application does on its first event; the bridge itself turns on only
   // when the session has a screen reader.
   (void)QAccessible::isActive();
+}
+
+void AnnounceActivatedWindow(QWindow& window) {
+  // After Qt's own activation events for the window (they follow this one).
+  QMetaObject::invokeMethod(
+      &window, [w = &window] { AnnounceFocusOf(*w); }, Qt::QueuedConnection);
+}
+
+void AnnounceFocusOf(QWindow& window) {
+  TCustomForm* form = FormOf(&window);
+  if (!form || !window.isActive() || !(eventSink || QAccessible::isActive())) return;
+  TControl* focused = form->Focused();
+  if (QAccessibleInterface* iface = focused ? AccessibleInterfaceOf(*focused) : nullptr) {
+    QAccessibleEvent e(iface, QAccessible::Focus);
+    Deliver(e);
+  }
 }
 
 void UnregisterAccessibleWindow(QWindow& window) {

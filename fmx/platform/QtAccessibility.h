@@ -29,8 +29,16 @@ void UnregisterAccessibleWindow(QWindow& window);
 // find the program. Setting it up waits for the session's message bus (which
 // at times has to be started first), so a window calls this once its first
 // frame is on the screen rather than before; the bridge answers screen
-// readers from then on, whatever was shown before.
+// readers from then on, and once it is connected the active window and its
+// focused control are announced again (they were before anyone listened).
 void ConnectScreenReaders();
+
+// Tells screen readers, once Qt has told them the window is active again,
+// which control has the focus in it (a screen reader that heard only the
+// window would not know where the keys go).
+void AnnounceActivatedWindow(QWindow& window);
+// Tells screen readers which control has the focus in the active window.
+void AnnounceFocusOf(QWindow& window);
 
 // Tells screen readers that a form's window has been shown; an alert's
 // window is announced, so that its message is read out.

@@ -546,6 +546,7 @@ class TRasterWindow final : public QWindow {
       case QEvent::FocusIn:
         QWindow::event(e);
         if (host_) host_->HostFocusChanged(true);
+        AnnounceActivatedWindow(*this);
         return true;
       case QEvent::FocusOut:
         QWindow::event(e);

@@ -11,8 +11,14 @@
 
 #include "MainFormFixture.h"
 #include "fmx/Accessibility.h"
+#include "fmx/Keys.h"
 #include "fmx/platform/QtAccessibility.h"
+#include "fmx/platform/QtAtSpiSignals.h"
 #include "fmx/platform/QtWindow.h"
+
+#if QT_CONFIG(accessibility_atspi_bridge)
+#include <QDBusVariant>
+#endif
 
 using namespace fmx;
 
@@ -568,7 +574,103 @@ TEST_F(AccessibilityBridge, FocusValueAndStateChangesRaiseEvents) {
   form->SetWindowState(TWindowState::wsNormal);
   events().clear();
   Click(*bar->lblMaxBtn);
+#if !QT_CONFIG(accessibility_atspi_bridge)
   EXPECT_TRUE(Saw(QAccessible::NameChanged, "Restore"));
+#endif
+}
+
+#if QT_CONFIG(accessibility_atspi_bridge)
+// What AT-SPI readers get where Qt's own bridge would send something they
+// cannot use or nothing: a name change carries the new name as its text,
+// and the expanded state changes with its new value.
+class AtSpiSignals : public AccessibilityBridge {
+ protected:
+  void SetUp() override {
+    AccessibilityBridge::SetUp();
+    sent().clear();
+    platform::SetAtSpiSink(&Take);
+  }
+  void TearDown() override {
+    platform::SetAtSpiSink(nullptr);
+    AccessibilityBridge::TearDown();
+  }
+  static std::vector<QDBusMessage>& sent() {
+    static std::vector<QDBusMessage> list;
+    return list;
+  }
+  static void Take(const QDBusMessage& m) { sent().push_back(m); }
+  // "member type detail1 text" of each signal from `control` (of type
+  // `only`, if given); the text is the event's data where it is a string.
+  static std::vector<std::string> From(TControl& control, const std::string& only = {}) {
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/") +
+        QString::number(QAccessible::uniqueId(platform::AccessibleInterfaceOf(control)));
+    std::vector<std::string> out;
+    for (const QDBusMessage& m : sent()) {
+      if (m.path() != path) continue;
+      const QList<QVariant> a = m.arguments();
+      const QVariant data = a.value(3).value<QDBusVariant>().variant();
+      if (!only.empty() && a.value(0).toString().toStdString() != only) continue;
+      out.push_back((m.member() + " " + a.value(0).toString() + " " + a.value(1).toString() +
+                     (data.typeId() == QMetaType::QString ? " " + data.toString() : QString()))
+                        .toStdString());
+    }
+    return out;
+  }
+};
+
+TEST_F(AtSpiSignals, NameChangesCarryTheNewNameAndStatesTheirValue) {
+  Click(*bar->lblMaxBtn);
+  // The new name; not the pointer's press and release.
+  EXPECT_EQ(From(*bar->lblMaxBtn),
+            std::vector<std::string>{"PropertyChange accessible-name 0 Restore"});
+  EXPECT_FALSE(Saw(QAccessible::NameChanged, "Restore")) << "sent through Qt's bridge too";
+  for (const QDBusMessage& m : sent()) EXPECT_EQ(m.interface(), "org.a11y.atspi.Event.Object");
+
+  // The expander, toggled as a screen reader toggles it.
+  sent().clear();
+  ASSERT_TRUE(PerformAccessibleAction(*form->Expander1, TAccessibleAction::Toggle));
+  ASSERT_FALSE(form->Expander1->IsExpanded());
+  EXPECT_EQ(From(*form->Expander1, "expanded"),
+            std::vector<std::string>{"StateChanged expanded 0"});
+}
+#endif
+
+// A menu opened with the pointer gives its label the focus, as the keys do,
+// so a screen reader says which menu is open; the access letters the keys
+// show are no part of a name.
+TEST_F(AccessibilityBridge, PointerOpenedMenusAreSpokenLikeKeyOpenedOnes) {
+  Click(*bar->lblFile);
+  ASSERT_TRUE(probe->MenuShown());
+  EXPECT_EQ(form->Focused(), bar->lblFile);
+  ASSERT_TRUE(Saw(QAccessible::Focus, "文件"));
+  EXPECT_TRUE(AccessibleInfo(*bar->lblFile).State.Expanded);
+  Click(*bar->lblFile);
+  EXPECT_NE(form->Focused(), bar->lblFile);
+
+  int key = vkF10;
+  char32_t ch = 0;
+  form->KeyDown(key, ch, {});
+  ASSERT_EQ(bar->lblFile->Text(), "文件(F)");
+  EXPECT_EQ(Label(*bar->lblFile), "MenuItem 文件");
+  EXPECT_EQ(Label(*bar->rect_SMBG_File), "PopupMenu 文件");
+}
+
+// Coming back to the window, a screen reader hears where the focus is.
+TEST_F(AccessibilityBridge, AnActivatedWindowAnnouncesItsFocusedControl) {
+  QWindow* native = platform::NativeWindow(form->Window());
+  form->Show();
+  native->requestActivate();
+  for (int i = 0; i < 100 && !native->isActive(); ++i) platform::ProcessEvents();
+  ASSERT_TRUE(native->isActive());
+  form->SetFocused(bar->lblMinBtn);
+  events().clear();
+  platform::AnnounceFocusOf(*native);
+  EXPECT_TRUE(Saw(QAccessible::Focus, "Minimize"));
+  form->SetFocused(nullptr);
+  events().clear();
+  platform::AnnounceFocusOf(*native);
+  EXPECT_TRUE(events().empty());
 }
 
 TEST_F(AccessibilityBridge, NothingIsSentWhileNoScreenReaderListens) {

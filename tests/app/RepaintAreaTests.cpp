@@ -67,6 +67,9 @@ TEST_F(RepaintArea, TicksThatCaptureNothingAskForNoRepaint) {
   for (TControl* rest :
        {static_cast<TControl*>(bar->lblFile), static_cast<TControl*>(bar->rect_ITEM_FileOpen)}) {
     MoveTo(*rest);
+    // The focus follows the menus (the label, then the item): the label's
+    // focus ring fades in or out first.
+    test::Timers().Advance(500);
     const long long before = form->InvalidateCount();
     Tick();
     Tick();

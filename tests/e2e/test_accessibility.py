@@ -205,10 +205,11 @@ class ScreenReader(WindowScenario):
             self.wait_menu(app, FILE_PANEL_PROBE, False, "a click away to close the menus")
             self.assertEqual((again["role"], again["name"]), (back["role"], back["name"]))
 
-            # The access letters go however the menus close.
+            # The access letters show while the menus have the keys, and are
+            # no part of the names, before or after the menus close.
             step("Alt+F to focus 打开", menu_item("打开"), "alt+f")
             bar = find(self.tree(app), "menu bar")
-            self.assertEqual([c["name"] for c in bar["children"]], ["文件(F)", "编辑(E)", "帮助(H)"])
+            self.assertEqual([c["name"] for c in bar["children"]], ["文件", "编辑", "帮助"])
             step("the focus back after the click away", off_the_menus,
                  act=lambda: self.click(app, BACKGROUND_PROBE[:2]))
             self.wait_menu(app, FILE_PANEL_PROBE, False, "a click away to close the menus")
