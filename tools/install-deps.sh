@@ -11,7 +11,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core
   xvfb openbox xdotool x11-utils x11-apps imagemagick
   xfwm4 dbus-daemon weston qt6-wayland mutter kwin-wayland sway
-  at-spi2-core python3-pyatspi dbus-x11
+  at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher
   libx11-dev libxdamage-dev libxcb1-dev libwayland-dev wayland-protocols
   appstream desktop-file-utils dpkg-dev file
   "$@"
