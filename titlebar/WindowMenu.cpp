@@ -72,8 +72,8 @@ void TWindowMenu::OpenFromKeys() {
 // ---------------------------------------------------------------- opening and closing
 
 void TWindowMenu::Open(TPointF at, bool byKeys) {
+  EndKeyMode();
   Close();
-  keyMode_.reset();
   if (form_.Window().ShowSystemMenu(at)) return;
   if (!panel_) Build(look_);
   openedByKeys_ = byKeys;
@@ -306,13 +306,11 @@ bool TWindowMenu::KeyModeKey(int key) {
       dy = kKeyStep;
       break;
     case vkReturn:
-      keyMode_.reset();
-      form_.RemovePressObserver(TNotifyEvent(this, &TWindowMenu::FormPress));
+      EndKeyMode();
       return true;
     case vkEscape: {
       const TKeyMode start = mode;
-      keyMode_.reset();
-      form_.RemovePressObserver(TNotifyEvent(this, &TWindowMenu::FormPress));
+      EndKeyMode();
       if (move) {
         form_.SetLeft(start.Left);
         form_.SetTop(start.Top);
@@ -332,6 +330,12 @@ bool TWindowMenu::KeyModeKey(int key) {
                         std::max(1, form_.ClientHeight() + dy));
   }
   return true;
+}
+
+void TWindowMenu::EndKeyMode() {
+  if (!keyMode_) return;
+  keyMode_.reset();
+  form_.RemovePressObserver(TNotifyEvent(this, &TWindowMenu::FormPress));
 }
 
 // ---------------------------------------------------------------- commands
@@ -420,8 +424,7 @@ void TWindowMenu::ItemClick(TObject* sender) {
 // anywhere ends the keys' move or size.
 void TWindowMenu::FormPress(TObject* target) {
   if (keyMode_) {
-    keyMode_.reset();
-    form_.RemovePressObserver(TNotifyEvent(this, &TWindowMenu::FormPress));
+    EndKeyMode();
     return;
   }
   const auto* control = dynamic_cast<const TControl*>(target);

@@ -124,6 +124,8 @@ class TWindowMenu : public fmx::TObject {
     int Left, Top, Width, Height;
   };
   bool KeyModeKey(int key);
+  // Ends the keys' move or size where the window is.
+  void EndKeyMode();
 
   fmx::TCustomForm& form_;
   fmx::TControl& holder_;
