@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 from harness import PROCESSES, Unavailable, X11Server, _base_env, need, run, wait_until
-from window import BACKGROUND_PROBE, FILE_LABEL, FILE_PANEL_PROBE, ITEM_OPEN, WindowScenario
+from window import BACKGROUND_PROBE, FILE_LABEL, FILE_PANEL_PROBE, ITEM_OPEN, STRIP, WindowScenario
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROBE = os.path.join(HERE, "atspi_probe.py")
@@ -260,6 +260,26 @@ class ScreenReader(WindowScenario):
 
         self.assertEqual(self.server.probe("do", app.pid, "push button", "Close", "Press"), {"done": True})
         self.assertEqual(app.wait_exit(), 0, "exit code after Press on Close")
+
+    def test_the_window_menu_from_the_strip_is_a_popup_menu_whose_minimize_acts(self):
+        # openbox has no window menu for the program to ask for: its own.
+        app = self.start_app()
+        self.wait_on_bus(app)
+        self.server.click(*self.point(app, STRIP), button=3)
+
+        def menu_showing():
+            popup = find(find(self.tree(app), "panel", "Title bar"), "popup menu", "Window menu")
+            if "showing" not in popup["states"]:
+                raise AssertionError(f"popup states {popup['states']}")
+            return popup
+        popup = wait_until(menu_showing, "the window menu on the bus, showing")
+        items = popup["children"]
+        self.assertEqual([c["name"] for c in items], ["还原", "移动", "大小", "最小化", "最大化", "关闭"])
+        self.assertEqual({c["role"] for c in items}, {"menu item"})
+        enabled = [c["name"] for c in items if "enabled" in c["states"]]
+        self.assertEqual(enabled, ["移动", "大小", "最小化", "最大化", "关闭"], "restore acts only when maximized")
+        self.assertEqual(self.server.probe("do", app.pid, "menu item", "最小化", "Press"), {"done": True})
+        wait_until(lambda: self.server.wm_state(app.window) == "Iconic", "Press on 最小化 to minimize the window")
 
     def test_check_boxes_radio_buttons_and_switches_read_their_checked_state(self):
         app = self.start_app()
