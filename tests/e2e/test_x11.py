@@ -180,6 +180,7 @@ class X11Checks(WindowMenuChecks):
 class Openbox(X11Checks, ResizeChecks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("openbox"))
     binds_alt_space = True
+    alt_space_minimize_keys = ("n",)  # Ico_nify
 
     def test_minimize_and_map_again(self):
         app = self.start_app()
@@ -330,3 +331,4 @@ class Xfwm4(X11Checks, ResizeChecks, WindowScenario):
     window_menu = X11_MENU
     binds_alt_space = True
     menu_minimize_keys = ("Down", "Down", "Return")  # Maximize, Minimize
+    alt_space_minimize_keys = menu_minimize_keys

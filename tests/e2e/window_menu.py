@@ -39,6 +39,8 @@ class WindowMenuChecks:
     # Keys that choose Minimize in the window system's menu, where it has
     # them (its access letter, or the arrows).
     menu_minimize_keys = ()
+    # The same in the menu the window system opens for Alt+Space itself.
+    alt_space_minimize_keys = ()
     # Whether the window system minimizes and maximizes a window when asked
     # (sway does not: the glyphs cannot act, our menu's 最小化 is disabled).
     states_act = True
@@ -173,8 +175,18 @@ class WindowMenuChecks:
         if self.shows_menu:
             self.wait_system_menu(app, before, under_strip, geometry, "Alt+Space to open the window system's menu")
             self.save_screenshot(self.shot_name + "-menu")
-        self.server.key("Escape")
-        time.sleep(0.5)
+        if self.alt_space_minimize_keys:
+            # Its Minimize minimizes; mapped again, the window has the keys.
+            for key in self.alt_space_minimize_keys:
+                self.server.key(key)
+                time.sleep(0.1)
+            self.wait_minimized(app)
+            self.server.xdotool("windowactivate", app.window)
+            wait_until(lambda: self.server.wm_state(app.window) == "Normal", "the window to be mapped again")
+            time.sleep(0.3)
+        else:
+            self.server.key("Escape")
+            time.sleep(0.5)
         # The Alt went to the window system: the menu bar did not take the
         # keys, so Down (which opens 文件 while it has them) opens nothing.
         self.server.key("Down")
