@@ -11,6 +11,8 @@ class HiDpi(X11Checks, WindowScenario):
     server_factory = staticmethod(lambda: X11Server("openbox", width=2560, height=1600))
     extra_env = {"QT_SCALE_FACTOR": "2"}
     scale = 2
+    binds_alt_space = True  # openbox's
+    alt_space_minimize_keys = ("n",)  # Ico_nify
 
     def test_open_cascade(self):
         app = self.start_app()

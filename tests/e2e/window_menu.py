@@ -145,6 +145,7 @@ class WindowMenuChecks:
             self.wait_menu_asked(app, root_log)
             self.assertFalse(self.our_menu_shown(app, STRIP, geometry), "the program shows no menu of its own")
             return
+        self.addCleanup(self.server.key, "Escape")
         self.wait_system_menu(app, before, STRIP, geometry, f"{self.window_menu} window menu to open")
         self.save_screenshot(self.shot_name + "-menu")
         self.assertFalse(self.our_menu_shown(app, STRIP, geometry), "the program shows no menu of its own")
@@ -172,6 +173,9 @@ class WindowMenuChecks:
             self.server.key("Return")
             self.assertEqual(app.wait_exit(), 0)
             return
+        # A window system's menu left open would keep the pointer and keys
+        # from the next scenario.
+        self.addCleanup(self.server.key, "Escape")
         if self.shows_menu:
             self.wait_system_menu(app, before, under_strip, geometry, "Alt+Space to open the window system's menu")
             self.save_screenshot(self.shot_name + "-menu")
