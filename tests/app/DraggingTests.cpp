@@ -102,21 +102,8 @@ TEST_F(Dragging, FlagLeftSetByAReleaseElsewhereKeepsMovingTheWindow) {
 
 // The main window on a window system that places windows itself (Wayland):
 // the drag goes to the window system, and only once it is a drag.
-class DraggingWithoutPlacement : public MainFormTest {
+class DraggingWithoutPlacement : public MainFormOnFakeWindowTest<false> {
  protected:
-  void SetUp() override {
-    windows.emplace(/*canSetPosition=*/false);
-    MainFormTest::SetUp();
-    form->EnsureStyled();  // the caption buttons get their handlers
-    form->SetLeft(100);
-    form->SetTop(50);
-    log().positionsSet = 0;
-  }
-  void TearDown() override {
-    MainFormTest::TearDown();
-    windows.reset();
-  }
-  test::TFakeWindowLog& log() { return windows->Log(); }
   static TShiftState Held(TMouseButton b) {
     return {b == TMouseButton::mbLeft    ? TShiftState::ssLeft
             : b == TMouseButton::mbRight ? TShiftState::ssRight
@@ -126,7 +113,6 @@ class DraggingWithoutPlacement : public MainFormTest {
     form->MouseMove(Held(b), p.X, p.Y);
   }
 
-  std::optional<test::TFakeWindowScope> windows;
   const float drag = static_cast<float>(platform::StartDragDistance());
 };
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/uMain.h"
 #include "fmx/Application.h"
+#include "support/FakeFormWindow.h"
 #include "support/TestEnvironment.h"
 #include "titlebar/uTitleBar.h"
 
@@ -120,4 +122,27 @@ class MainFormTest : public ::testing::Test {
   TfrmMain* form = nullptr;
   TfraTitleBar* bar = nullptr;
   std::unique_ptr<TTitleBarProbe> probe;
+};
+
+// The main window in a fake window that records what the form asks of the
+// window system, placed at (100, 50); `canSetPosition` false stands for a
+// window system that places windows itself (Wayland).
+template <bool canSetPosition>
+class MainFormOnFakeWindowTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    windows.emplace(canSetPosition);
+    MainFormTest::SetUp();
+    form->EnsureStyled();  // the caption buttons get their handlers
+    form->SetLeft(100);
+    form->SetTop(50);
+    log().positionsSet = 0;
+  }
+  void TearDown() override {
+    MainFormTest::TearDown();
+    windows.reset();
+  }
+  test::TFakeWindowLog& log() { return windows->Log(); }
+
+  std::optional<test::TFakeWindowScope> windows;
 };

@@ -11,23 +11,9 @@ using namespace fmx;
 
 namespace {
 
-class Resizing : public MainFormTest {
+class Resizing : public MainFormOnFakeWindowTest<true> {
  protected:
-  void SetUp() override {
-    windows.emplace(/*canSetPosition=*/true);
-    MainFormTest::SetUp();
-    form->EnsureStyled();
-    form->SetLeft(100);
-    form->SetTop(50);
-  }
-  void TearDown() override {
-    MainFormTest::TearDown();
-    windows.reset();
-  }
-  test::TFakeWindowLog& log() { return windows->Log(); }
   void MoveHeld(TPointF p) { form->MouseMove({TShiftState::ssLeft}, p.X, p.Y); }
-
-  std::optional<test::TFakeWindowScope> windows;
 };
 
 TEST_F(Resizing, TheLayoutAndTheBandFollowTheNewSize) {

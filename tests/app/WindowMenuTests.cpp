@@ -15,20 +15,8 @@ namespace {
 
 using TCommand = TWindowMenu::TCommand;
 
-class WindowMenu : public MainFormTest {
+class WindowMenu : public MainFormOnFakeWindowTest<true> {
  protected:
-  void SetUp() override {
-    windows.emplace(/*canSetPosition=*/true);
-    MainFormTest::SetUp();
-    form->EnsureStyled();  // the caption buttons get their handlers
-    form->SetLeft(100);
-    form->SetTop(50);
-  }
-  void TearDown() override {
-    MainFormTest::TearDown();
-    windows.reset();
-  }
-  test::TFakeWindowLog& log() { return windows->Log(); }
   TWindowMenu& menu() { return bar->WindowMenu(); }
   bool Shown() { return menu().IsOpen(); }
 
@@ -53,7 +41,6 @@ class WindowMenu : public MainFormTest {
   TRectangle* Item(TCommand c) { return menu().Item(c); }
 
   const TPointF strip{300, 10};
-  std::optional<test::TFakeWindowScope> windows;
 };
 
 TEST_F(WindowMenu, RightClickOnTheCaptionAsksTheWindowSystemAndOnlyThere) {

@@ -94,14 +94,7 @@ class WaylandChecks(WindowMenuChecks, WaylandBasics):
     def test_minimize_hides_the_window(self):
         app = self.start_app()
         self.click(app, MIN_GLYPH)
-
-        def gone():
-            try:
-                box = self.server.find_window()
-            except AssertionError:
-                return True
-            raise AssertionError(f"a window is still shown at {box}")
-        wait_until(gone, "the window to be hidden")
+        self.wait_minimized(app)
         self.assertTrue(app.running())
 
     def test_close_exits_with_code_0(self):
