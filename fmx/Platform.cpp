@@ -119,6 +119,10 @@ std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxB
 
 // ---------------------------------------------------------------- the process
 
+std::string DisplayPath(const std::string& path) {
+  return InstalledPlatform().DisplayPath(path);
+}
+
 std::string ProgramFile() {
   return InstalledPlatform().ProgramFile();
 }

@@ -215,6 +215,10 @@ class EFileError : public EFmxError {
 // too large). Only regular files are read, and opening never waits: a path
 // that turns out to be a pipe or a device when it is opened is refused.
 std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
+// A path the user named, written as the system writes paths, for messages:
+// on Windows with backslashes whatever separators it came with (a dialog
+// answers with forward ones); elsewhere as it is, byte for byte.
+std::string DisplayPath(const std::string& path);
 
 // ---------------------------------------------------------------- the process
 
@@ -272,6 +276,7 @@ class IPlatform {
   virtual std::string_view ReadResource(const std::string& path) = 0;
   virtual bool ResourceExists(const std::string& path) = 0;
   virtual std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) = 0;
+  virtual std::string DisplayPath(const std::string& path) = 0;
   virtual std::string ProgramFile() = 0;
   virtual void WriteStandardText(const std::string& text, bool toError) = 0;
   virtual std::string ClipboardText() = 0;

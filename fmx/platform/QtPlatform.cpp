@@ -180,6 +180,7 @@ class TQtPlatform final : public IPlatform {
   std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) override {
     return qt::ReadUserFile(path, maxBytes);
   }
+  std::string DisplayPath(const std::string& path) override { return qt::DisplayPath(path); }
   std::string ProgramFile() override { return qt::ProgramFile(); }
   void WriteStandardText(const std::string& text, bool toError) override {
     qt::WriteStandardText(text, toError);

@@ -41,6 +41,7 @@ std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 // UserFilePosix.cpp, UserFileWindows.cpp
 std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
+std::string DisplayPath(const std::string& path);
 // ProcessPosix.cpp, ProcessWindows.cpp
 std::string ProgramFile();
 void WriteStandardText(const std::string& text, bool toError);

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWheelEvent>
@@ -26,6 +27,7 @@
 #include "fmx/platform/QtCanvas.h"
 #include "fmx/platform/QtServices.h"
 #include "fmx/platform/QtWindowSystem.h"
+#include "fmx/platform/SystemFrame.h"
 
 namespace fmx::platform {
 
@@ -257,6 +259,20 @@ class TRasterWindow final : public QWindow {
     return qtEdges && HandToWindowSystem(startSystemResize(qtEdges));
   }
 
+  // A frameless window tells the system what its frame would (SystemFrame.h).
+  void AdoptSystemFrame() {
+    if (frame_) return;
+    create();
+    frame_ = CreateSystemFrame(*this);
+    if (frame_) frame_->Install();
+  }
+
+  // The window menu keeps the pointer, and with it the release of a button
+  // held when it opened.
+  bool ShowSystemMenu(TPointF at) {
+    return frame_ && HandToWindowSystem(frame_->ShowSystemMenu(QPointF(at.X, at.Y)));
+  }
+
  private:
   // A move or resize the window system took over (`started`) keeps the
   // pointer, and with it the release, until it ends; the form gets that
@@ -294,6 +310,15 @@ class TRasterWindow final : public QWindow {
     }
     --depth_;
     return result;
+  }
+
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+    try {
+      if (frame_ && host_ && frame_->NativeMessage(*host_, message, result)) return true;
+    } catch (const std::exception& error) {
+      DialogService().ShowError(error.what());
+    }
+    return QWindow::nativeEvent(eventType, message, result);
   }
 
   // Paints what has changed since the last frame and puts it, with `shown`,
@@ -485,6 +510,9 @@ class TRasterWindow final : public QWindow {
         return true;
       }
       case QEvent::Leave:
+        // Onto a caption button or an edge that the system counts as frame:
+        // the pointer is still over the window, and the frame reports it.
+        if (frame_ && frame_->PointerOnFrame(*host_)) return true;
         host_->HostMouseLeave();
         return true;
       case QEvent::Wheel: {
@@ -559,6 +587,7 @@ class TRasterWindow final : public QWindow {
 
   IFormWindowHost* host_;
   std::unique_ptr<QBackingStore> store_;
+  std::unique_ptr<ISystemFrame> frame_;
   qreal storeRatio_ = 0;
   // What must be painted before the next frame goes on the screen.
   QRegion dirty_;
@@ -644,6 +673,10 @@ class TQtFormWindow final : public IFormWindow {
   }
 
   void Show() override {
+    if (!window_->isVisible()) {
+      if (window_->flags() & Qt::FramelessWindowHint) window_->AdoptSystemFrame();
+      FitScreen();
+    }
     // A dialog opens over the middle of the window it belongs to.
     if (QWindow* owner = window_->transientParent();
         owner && !window_->isVisible() && CanSetPosition()) {
@@ -680,7 +713,7 @@ class TQtFormWindow final : public IFormWindow {
   bool Honours(TWindowState state) const override { return WindowSystemHonours(state); }
   bool ShowSystemMenu(TPointF at) override {
     const QPointF p(at.X, at.Y);
-    return ShowX11WindowMenu(*window_, p) ||
+    return window_->ShowSystemMenu(at) || ShowX11WindowMenu(*window_, p) ||
            ShowWaylandWindowMenu(*window_, p, window_->InputSerial());
   }
 
@@ -703,6 +736,21 @@ class TQtFormWindow final : public IFormWindow {
     const qreal dpr = window_->devicePixelRatio();
     if (dpr != std::floor(dpr)) area.adjust(-1, -1, 1, 1);
     return area;
+  }
+
+  // A window opens inside the work area of its screen, however large its
+  // client area is in the screen's pixels (860 wide at 150 % is more than a
+  // 1280-pixel screen holds): larger, it is made to fit and centred there.
+  void FitScreen() {
+    const QScreen* screen = window_->screen();
+    if (!screen) return;
+    const QRect work = screen->availableGeometry();
+    const QSize size = window_->size().boundedTo(work.size());
+    if (size == window_->size()) return;
+    window_->resize(size);
+    if (CanSetPosition())
+      window_->setPosition(work.x() + (work.width() - size.width()) / 2,
+                           work.y() + (work.height() - size.height()) / 2);
   }
 
   // Minimizing adds to the state rather than replacing it (as showMinimized

@@ -56,4 +56,8 @@ std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t 
                          });
 }
 
+std::string qt::DisplayPath(const std::string& path) {
+  return path;
+}
+
 }  // namespace fmx::platform

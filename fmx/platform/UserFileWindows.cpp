@@ -111,4 +111,12 @@ std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t 
   });
 }
 
+// Windows takes either separator and writes the backslash. No byte of a
+// longer UTF-8 character is a slash.
+std::string qt::DisplayPath(const std::string& path) {
+  std::string shown = path;
+  std::replace(shown.begin(), shown.end(), '/', '\\');
+  return shown;
+}
+
 }  // namespace fmx::platform

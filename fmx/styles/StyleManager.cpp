@@ -66,10 +66,11 @@ std::string EscapeControlCharacters(std::string_view text) {
   return out;
 }
 
-// The file is named with its control characters escaped, so that the
-// message stays on one line whatever the name holds.
+// The file is named as the system writes paths, with its control
+// characters escaped, so that the message stays on one line whatever the
+// name holds.
 std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path) {
-  const std::string shown = EscapeControlCharacters(path);
+  const std::string shown = EscapeControlCharacters(platform::DisplayPath(path));
   std::string reason;
   try {
     auto bytes = platform::ReadUserFile(path, TStyleManager::MaxFileSize);
@@ -83,7 +84,8 @@ std::shared_ptr<const TStyleContainer> ReadStyle(const std::string& path) {
     // The reader names the file itself.
     if (reason.starts_with(shown + ": ")) reason.erase(0, shown.size() + 2);
   }
-  throw EStyleError("Cannot load style from file " + shown + ": " + EscapeControlCharacters(reason));
+  throw EStyleError("Cannot load style from file " + shown + ": " +
+                    EscapeControlCharacters(reason));
 }
 
 }  // namespace

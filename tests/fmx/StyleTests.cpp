@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -615,6 +616,40 @@ TEST_F(StyleFileTest, BadFilesRaiseTheLoadErrorAndChangeNothing) {
     EXPECT_EQ(label->StyleObject(), look);
     EXPECT_EQ(Form().BackgroundObject(), background);
     EXPECT_EQ(counter.calls, 1);
+  }
+}
+
+// The message names the file as the system writes paths: a dialog on
+// Windows answers with forward slashes, the message shows backslashes;
+// elsewhere a backslash is part of a file's name and stays.
+TEST_F(StyleFileTest, TheMessageWritesThePathAsTheSystemDoes) {
+  const std::string dir = dir_.generic_string();  // forward slashes everywhere
+#ifdef _WIN32
+  std::string shownDir = dir;
+  std::replace(shownDir.begin(), shownDir.end(), '/', '\\');
+  const struct {
+    std::string path, shown, reason;
+  } cases[] = {
+      {dir + "/styles/CON", shownDir + "\\styles\\CON", "it is not a regular file"},
+      {dir + "/missing.style", shownDir + "\\missing.style", "it does not exist"},
+      {dir + "\\mixed/missing.style", shownDir + "\\mixed\\missing.style", "it does not exist"},
+  };
+#else
+  const struct {
+    std::string path, shown, reason;
+  } cases[] = {
+      {dir + "/back\\slash.style", dir + "/back\\slash.style", "it does not exist"},
+      {dir + "/\xFF\xFE.style", dir + "/\xFF\xFE.style", "it does not exist"},
+  };
+#endif
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      TStyleManager::SetStyleFromFile(c.path);
+      ADD_FAILURE() << "no error";
+    } catch (const EStyleError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot load style from file " + c.shown + ": " + c.reason);
+    }
   }
 }
 

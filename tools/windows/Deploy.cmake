@@ -3,10 +3,13 @@
 # those plugins import, found by reading their import tables (objdump -p)
 # and following the imports of each DLL found in turn. DLLs that none of the
 # search folders holds must be the system's own (Wine's built-in set tells
-# which); any other missing DLL stops the install.
+# which); any other missing DLL stops the install. Every binary of the
+# folder is then stripped: Debian's MinGW runtime DLLs carry their debug
+# sections (four fifths of libstdc++-6.dll), and a user has no use for them.
 #
-# Set by the build: VELMORA_OBJDUMP, VELMORA_QT_PLUGINS, VELMORA_PLUGINS
-# (paths under the plugin folder), VELMORA_DLL_DIRS, VELMORA_SYSTEM_DLL_DIR.
+# Set by the build: VELMORA_OBJDUMP, VELMORA_STRIP, VELMORA_QT_PLUGINS,
+# VELMORA_PLUGINS (paths under the plugin folder), VELMORA_DLL_DIRS,
+# VELMORA_SYSTEM_DLL_DIR.
 cmake_minimum_required(VERSION 3.25)
 
 set(dest "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
@@ -44,10 +47,12 @@ function(imports_of file out)
 endfunction()
 
 set(queue "${dest}/velmora.exe")
+set(binaries "${dest}/velmora.exe")
 foreach(plugin IN LISTS VELMORA_PLUGINS)
   get_filename_component(folder "${plugin}" DIRECTORY)
   file(INSTALL "${VELMORA_QT_PLUGINS}/${plugin}" DESTINATION "${dest}/${folder}")
   list(APPEND queue "${dest}/${plugin}")
+  list(APPEND binaries "${dest}/${plugin}")
 endforeach()
 
 set(copied "")
@@ -64,6 +69,7 @@ while(queue)
       get_filename_component(base "${found_${name}}" NAME)
       list(APPEND copied "${name}")
       list(APPEND queue "${dest}/${base}")
+      list(APPEND binaries "${dest}/${base}")
     elseif(name MATCHES "^(api|ext)-ms-" OR EXISTS "${VELMORA_SYSTEM_DLL_DIR}/${name}"
            OR NOT IS_DIRECTORY "${VELMORA_SYSTEM_DLL_DIR}")
       list(APPEND system "${name}")
@@ -79,3 +85,11 @@ list(JOIN copied " " copied_text)
 list(JOIN system " " system_text)
 message(STATUS "DLLs beside velmora.exe: ${copied_text}")
 message(STATUS "DLLs of the system: ${system_text}")
+
+foreach(binary IN LISTS binaries)
+  execute_process(COMMAND "${VELMORA_STRIP}" --strip-unneeded "${binary}" RESULT_VARIABLE failed
+                  ERROR_VARIABLE error)
+  if(failed)
+    message(FATAL_ERROR "${VELMORA_STRIP} --strip-unneeded ${binary} failed: ${error}")
+  endif()
+endforeach()

@@ -45,6 +45,7 @@ set(VELMORA_PLUGINS platforms/qwindows.dll)
 set(VELMORA_SYSTEM_DLL_DIR "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows")
 install(CODE "
   set(VELMORA_OBJDUMP \"${CMAKE_OBJDUMP}\")
+  set(VELMORA_STRIP \"${CMAKE_STRIP}\")
   set(VELMORA_QT_PLUGINS \"${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}\")
   set(VELMORA_PLUGINS \"${VELMORA_PLUGINS}\")
   set(VELMORA_DLL_DIRS \"${VELMORA_DLL_DIRS}\")
@@ -62,8 +63,20 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "borderless window with a home-made title 
 set(CPACK_PACKAGE_FILE_NAME "velmora-${PROJECT_VERSION}-win64")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Velmora)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Velmora)
+# The Start-menu entry starts velmora.exe where it is installed: at the top
+# of the folder, not in bin\.
 set(CPACK_PACKAGE_EXECUTABLES velmora Velmora)
-set(CPACK_STRIP_FILES ON)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# Deploy.cmake strips every binary of the folder, ours and the DLLs alike.
+set(CPACK_STRIP_FILES OFF)
+# Velmora has no licence text of its own to agree to: no licence page.
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# The installer keeps the folder and the Start-menu folder under
+# Software\<vendor>\<key>; the uninstaller removes that key but not the
+# vendor's key above it.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
+  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
 set(CPACK_NSIS_PACKAGE_NAME Velmora)
 set(CPACK_NSIS_DISPLAY_NAME Velmora)
 # A 64-bit installer for a 64-bit program: it writes the 64-bit registry
