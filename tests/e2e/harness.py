@@ -1052,7 +1052,10 @@ class Scenario(unittest.TestCase):
         nested = isinstance(self.server, NestedCompositor)
         if nested and sync_pointer:
             self.server.sync_pointer()
-        app = (WaylandApp if nested else X11App)(self.server, full, log)
+        # A server whose windows are no windows of the X server says how its
+        # program's window is found (app_class).
+        app_class = getattr(self.server, "app_class", None) or (WaylandApp if nested else X11App)
+        app = app_class(self.server, full, log)
         self.apps.append(app)
         if wait:
             app.wait_window()

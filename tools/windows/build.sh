@@ -9,7 +9,8 @@
 #                                             loads beside it, and the sample styles
 #   build/windows/velmora-<version>-win64.zip that folder, zipped
 #   build/windows/velmora-<version>-win64.exe the installer (Start-menu entry, uninstaller)
-# The test suites are built too (build/windows/tests/*.exe) for test.sh.
+# The test suites and the window probe are built too (build/windows/tests/*.exe)
+# for test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$(date +%s)
@@ -26,8 +27,8 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCHMARKS=OFF >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
-log "building velmora.exe and the test suites"
-nice -n 10 cmake --build "$build" --parallel "$jobs" --target velmora fmx_tests velmora_tests
+log "building velmora.exe, the test suites and the window probe"
+nice -n 10 cmake --build "$build" --parallel "$jobs" --target velmora fmx_tests velmora_tests probe
 
 log "installing into $build/dist"
 rm -rf "$build/dist"
