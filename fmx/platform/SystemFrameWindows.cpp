@@ -134,6 +134,9 @@ class TWindowsFrame final : public ISystemFrame {
 
   void Install() override {
     SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | kFrameStyles);
+    // The window menu is made when it is first asked for; Wine opens it on
+    // Alt+Space only if it was made before.
+    GetSystemMenu(hwnd_, FALSE);
     SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER |
                      SWP_NOACTIVATE);

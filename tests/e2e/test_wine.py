@@ -33,6 +33,18 @@ WINDOWS_BUILD = os.environ.get("VELMORA_WINDOWS_BUILD", "")
 WINE_DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
 
 
+def wine_run(argv, env, timeout=WAIT * 2):
+    """Runs a Wine program to its end: (exit code, output, errors). Its output
+    goes through files, not pipes: the Wine processes it may start (the
+    desktop, services) would hold a pipe open long after it ended."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        code = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                              timeout=timeout).returncode
+        out.seek(0)
+        err.seek(0)
+        return code, out.read().decode(errors="replace"), err.read().decode(errors="replace")
+
+
 def windows_path(path):
     """The Windows name of a file of this machine (Wine maps / to drive Z:)."""
     return "Z:" + os.path.abspath(path).replace("/", "\\")
@@ -102,14 +114,15 @@ class WineServer(X11Server):
     def program_file(self):
         return self.exe
 
+    def probe_file(self):
+        return os.path.join(WINDOWS_BUILD, "tests", "probe.exe")
+
     def probe(self, *args):
         """What tests/wine/probe.cpp reads of the program's window (JSON)."""
-        probe = os.path.join(WINDOWS_BUILD, "tests", "probe.exe")
-        done = subprocess.run(["wine", probe, *args], env=self.wine_env(), capture_output=True,
-                              timeout=WAIT * 2)
-        if done.returncode != 0:
-            raise AssertionError(f"probe {' '.join(args)}: {done.stderr.decode(errors='replace')[-300:]}")
-        return json.loads(done.stdout.decode())
+        code, out, err = wine_run(["wine", self.probe_file(), *args], self.wine_env())
+        if code != 0:
+            raise AssertionError(f"probe {' '.join(args)}: {err[-300:]}")
+        return json.loads(out)
 
     def windows_of(self, pid, visible=True):
         # The program's windows belong to a process Wine starts, not to the
@@ -330,9 +343,13 @@ class Wine(FrameChecks, WindowScenario):
                               recursive=True)
         self.assertEqual(len(shortcuts), 1, "a Start-menu entry")
 
-        # As a user starts it: through the Start-menu entry.
+        # As a user starts it: through the Start-menu entry. The starter
+        # returns at once; the probe waits for the program it started and
+        # ends with its exit code.
+        code, _, err = wine_run(["wine", "start", "/unix", shortcuts[0]], env)
+        self.assertEqual(code, 0, err[-500:])
         built = self.server.program_argv
-        self.server.program_argv = lambda: ["wine", "start", "/wait", "/unix", shortcuts[0]]
+        self.server.program_argv = lambda: ["wine", self.server.probe_file(), "wait"]
         try:
             app = self.start_app()
             self.click(app, CLOSE_GLYPH)
@@ -364,8 +381,7 @@ class Wine(FrameChecks, WindowScenario):
 
     # ------------------------------------------------------------ helpers
     def registry_has(self, key):
-        return subprocess.run(["wine", "reg", "query", key], env=self.server.wine_env(), capture_output=True,
-                              timeout=WAIT * 2).returncode == 0
+        return wine_run(["wine", "reg", "query", key], self.server.wine_env())[0] == 0
 
     def load_style(self, app, path):
         self.click(app, STYLE_BUTTON)
@@ -452,7 +468,9 @@ class WineDesktopServer(WineServer):
         settings = os.path.join(self.prefix, "velmora-desktop.reg")
         with open(settings, "w") as f:
             f.write(DESKTOP_SETTINGS.format(width=self.width, height=self.height, dpi=self.dpi_setting))
-        run(["wine", "regedit", "/S", windows_path(settings)], self.wine_env(), timeout=WAIT * 4)
+        code, _, err = wine_run(["wine", "regedit", "/S", windows_path(settings)], self.wine_env(), timeout=WAIT * 4)
+        if code != 0:
+            raise AssertionError(f"regedit could not set up Wine's desktop: {err[-300:]}")
         subprocess.run(["wineserver", "-w"], env=self.wine_env(), capture_output=True, timeout=WAIT * 4)
 
     def stop(self):

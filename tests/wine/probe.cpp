@@ -5,6 +5,11 @@
 //                                       work area, DPI and the window menu
 //   probe.exe hit NAME=X,Y ...          the hit-test answer at each point, in
 //                                       device pixels from the window's corner
+//   probe.exe wait                      waits (up to 30 s) for the window, then
+//                                       for its program to end, and ends with
+//                                       the program's exit code (for a program
+//                                       started by a shortcut, whose starter
+//                                       does not wait for it)
 //
 // The window is the visible top-level window of the process whose file is
 // velmora.exe (the first such window, if several). The window menu is read
@@ -46,8 +51,10 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Rect(const RECT& r) {
-  return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "]";
+  char text[64];
+  std::snprintf(text, sizeof text, "[%ld, %ld, %ld, %ld]", static_cast<long>(r.left),
+                static_cast<long>(r.top), static_cast<long>(r.right), static_cast<long>(r.bottom));
+  return text;
 }
 
 std::string Bool(bool b) {
@@ -239,19 +246,41 @@ int Hits(HWND window, int argc, wchar_t** argv) {
   return 0;
 }
 
+int WaitForExit() {
+  HWND window = nullptr;
+  for (int i = 0; i < 300 && !(window = VelmoraWindow()); ++i) Sleep(100);
+  if (!window) {
+    std::fprintf(stderr, "probe: no window of velmora.exe within 30 s\n");
+    return 3;
+  }
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!process) {
+    std::fprintf(stderr, "probe: cannot wait for velmora.exe\n");
+    return 3;
+  }
+  WaitForSingleObject(process, INFINITE);
+  DWORD code = 3;
+  GetExitCodeProcess(process, &code);
+  CloseHandle(process);
+  return static_cast<int>(code);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: probe.exe window | hit NAME=X,Y ...\n");
+    std::fprintf(stderr, "usage: probe.exe window | hit NAME=X,Y ... | wait\n");
     return 2;
   }
+  const std::wstring command = argv[1];
+  if (command == L"wait") return WaitForExit();
   HWND window = VelmoraWindow();
   if (!window) {
     std::fprintf(stderr, "probe: no window of velmora.exe\n");
     return 1;
   }
-  const std::wstring command = argv[1];
   if (command == L"window") return Window(window);
   if (command == L"hit") return Hits(window, argc - 2, argv + 2);
   std::fprintf(stderr, "probe: unknown command\n");

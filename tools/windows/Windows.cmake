@@ -88,4 +88,6 @@ set(CPACK_NSIS_MUI_UNIICON "${VELMORA_ICO}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME velmora.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
+# The values above reach the installer's script as they are written here.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)
