@@ -3,7 +3,10 @@
 # on Xvfb:
 #   1. the in-process suites, fmx_tests.exe and velmora_tests.exe, on Qt's
 #      offscreen platform;
-#   2. velmora.exe driven by real input, and its installer run silently
+#   2. velmora.exe driven by real input under openbox and in Wine's own
+#      desktop (100 % and 150 %), read from outside by the window probe
+#      (build/windows/tests/probe.exe), and its installer run silently, the
+#      program started through its Start-menu entry, then uninstalled
 #      (tests/e2e/test_wine.py).
 # Screenshots and logs go to build/e2e-wine/; the suites' output to
 # build/windows/*.log. Ends with "N passed, N failed".
