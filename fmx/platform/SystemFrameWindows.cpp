@@ -173,6 +173,16 @@ class TWindowsFrame final : public ISystemFrame {
       case WM_CAPTURECHANGED:
         captured_ = false;
         return false;
+      // The window menu takes the keyboard while it is open, as the window
+      // manager's menu does elsewhere: the form hears that its window lost
+      // the keys (and forgets an Alt whose release the menu keeps) and
+      // that it has them again.
+      case WM_ENTERMENULOOP:
+        host.HostFocusChanged(false);
+        return false;
+      case WM_EXITMENULOOP:
+        host.HostFocusChanged(GetActiveWindow() == hwnd_);
+        return false;
       case WM_SYSCHAR:
         // Qt opens a menu of its own on Alt+Space; Windows opens the window
         // menu (and acts on what is chosen) as it does for every window.

@@ -21,8 +21,7 @@ import subprocess
 import tempfile
 import time
 
-from harness import (ROOT, WAIT, Unavailable, X11App, X11Server, brightness, need, pending, run,
-                     wait_until)
+from harness import ROOT, WAIT, Unavailable, X11App, X11Server, brightness, need, run, wait_until
 from window import (CLOSE_GLYPH, DARK_BACKGROUND, FILE_LABEL, FILE_PANEL_PROBE, MAX_GLYPH, MIN_GLYPH,
                     OPEN_PANEL_PROBE, STRIP, STRIP_HEIGHT, STYLE_BUTTON, WARM_BACKGROUND, WINDOW_SIZE,
                     WindowScenario, is_gold, is_red)
@@ -536,12 +535,17 @@ class WineDesktop(FrameChecks, WindowScenario):
         self.window_menu("r", "Restore to restore the window", maximized=False, menu_open=False)
         self.window_menu("n", "Minimize to minimize the window", minimized=True, menu_open=False)
         self.restore_from_the_taskbar(app)
-        # The Alt of Alt+Space was not the menu bar's: Down opens no menu.
+        # The Alt of Alt+Space was not the menu bar's: its access letters
+        # went with the menu, and Down opens no menu.
+        wait_until(lambda: not self.access_letters_shown(app), "the access letters to go")
         self.server.key("Down")
         time.sleep(0.5)
         self.wait_menu(app, FILE_PANEL_PROBE, False, "no menu of the title bar to open")
 
-    @pending("the title bar opens the window menu on a right click of the strip")
+    def access_letters_shown(self, app):
+        # "(F)" right of 文件 while the letters show; the bare strip otherwise.
+        return self.region(app, (102, 39, 10, 16)).count(lambda p: brightness(p) > 450) > 3
+
     def test_a_right_click_on_the_strip_opens_the_window_menu(self):
         app = self.start_app()
         self.server.click(*self.point(app, STRIP), button=3)
