@@ -2,7 +2,9 @@
 //
 // Qt makes a frameless window a bare popup: no window menu, no minimize or
 // maximize box, no sizing frame, and the client area everywhere. Here it
-// gets the window menu, both boxes and the sizing frame, and WM_NCCALCSIZE
+// gets a caption, the window menu, both boxes and the sizing frame (Windows
+// animates minimizing and maximizing only a window with a caption), and
+// WM_NCCALCSIZE
 // gives the whole window to the client area, so it looks as before while
 // the taskbar, Win+arrows, Alt+Space and snapping treat it as a window. The
 // hit-test answers from the form's map of its frame: the three caption
@@ -33,7 +35,8 @@ namespace fmx::platform {
 
 namespace {
 
-constexpr LONG_PTR kFrameStyles = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
+constexpr LONG_PTR kFrameStyles =
+    WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
 
 LRESULT HitOf(TChromePart part) {
   switch (part) {

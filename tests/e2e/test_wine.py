@@ -71,7 +71,7 @@ HIT_POINTS = {
     "style_button": (STYLE_BUTTON, "HTCLIENT", "HTCLIENT"),
 }
 # The window's styles beside WS_POPUP (the look stays Qt's frameless one).
-FRAME_STYLES = {"WS_SYSMENU", "WS_MINIMIZEBOX", "WS_MAXIMIZEBOX", "WS_THICKFRAME"}
+FRAME_STYLES = {"WS_CAPTION", "WS_SYSMENU", "WS_MINIMIZEBOX", "WS_MAXIMIZEBOX", "WS_THICKFRAME"}
 
 
 class WineServer(X11Server):

@@ -100,6 +100,7 @@ std::string StyleNames(LONG_PTR style) {
       {WS_VISIBLE, "WS_VISIBLE"},
       {WS_DISABLED, "WS_DISABLED"},
       {WS_MAXIMIZE, "WS_MAXIMIZE"},
+      {WS_CAPTION, "WS_CAPTION"},
       {WS_BORDER, "WS_BORDER"},
       {WS_DLGFRAME, "WS_DLGFRAME"},
       {WS_SYSMENU, "WS_SYSMENU"},
