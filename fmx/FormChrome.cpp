@@ -47,13 +47,9 @@ bool TCustomForm::PressOnFrame(TMouseButton button, TPointF p) {
   if (button != TMouseButton::mbLeft || captured_) return false;
   const TChromePart edge = FrameEdgeAt(p);
   if (edge == TChromePart::Client) return false;
-  // Settled on the frame first, as any press settles the hover at its point.
-  mousePos_ = p;
-  mouseInside_ = true;
-  pointerOnScreen_ = {p.X + float(windowLeft_), p.Y + float(windowTop_)};
-  hoverStale_ = false;
-  frameEdge_ = edge;
-  SetHovered(nullptr);
+  // Settled on the frame first, as any press settles the hover at its point
+  // (over the band: no control hovered, the edge's part kept).
+  SettlePointer(p);
   if (!window_->BeginSystemResize(EdgesOf(edge))) return false;
   frameResizing_ = true;
   buttonHeld_ = true;
