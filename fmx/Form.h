@@ -1,6 +1,10 @@
 // TCustomForm and TForm: a top-level window and the root of its controls.
+// The window, layout, styles and painting are in Form.cpp; the pointer's
+// dispatch in FormPointer.cpp (the resize band in FormChrome.cpp), the keys'
+// in FormKeys.cpp, the focus in FormFocus.cpp and FormTabOrder.cpp, and
+// VELMORA_DEBUG_INPUT's trace in InputTrace.cpp.
 //
-// Pointer dispatch lives here, in one place. Its guarantees:
+// Pointer dispatch lives in one place, the form. Its guarantees:
 //  * The target of a pointer event is the topmost visible, enabled control
 //    whose HitTest is true under the event's own point
 //    (TControl::ObjectAtPoint), or the control that holds the capture.

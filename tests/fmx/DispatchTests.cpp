@@ -6,61 +6,16 @@
 #include <vector>
 
 #include "fmx/Application.h"
-#include "support/TestEnvironment.h"
 #include "fmx/Form.h"
+#include "support/PointerProbe.h"
+#include "support/TestEnvironment.h"
 
 using namespace fmx;
 
 namespace {
 
-using TLog = std::vector<std::string>;
-
-// Records every event it receives, and flags an enter without a leave (or a
-// leave without an enter) as it happens.
-class TProbe : public TControl {
- public:
-  TProbe(TComponent* owner, TLog& log, const std::string& name) : TControl(owner), log_(log) {
-    SetName(name);
-    OnMouseDown = TMouseEvent(this, &TProbe::Down);
-    OnMouseUp = TMouseEvent(this, &TProbe::Up);
-    OnMouseMove = TMouseMoveEvent(this, &TProbe::Move);
-    OnMouseEnter = TNotifyEvent(this, &TProbe::Enter);
-    OnMouseLeave = TNotifyEvent(this, &TProbe::Leave);
-    OnClick = TNotifyEvent(this, &TProbe::Click);
-    OnDblClick = TNotifyEvent(this, &TProbe::DblClick);
-  }
-  void Down(TObject*, TMouseButton, TShiftState, float, float) { Add("down"); }
-  void Up(TObject*, TMouseButton, TShiftState, float, float) {
-    Add(Form()->Captured() ? "up(captured)" : "up");
-  }
-  void Move(TObject*, TShiftState, float, float) { Add("move"); }
-  void Enter(TObject*) {
-    if (inside_) Add("ENTER-TWICE");
-    inside_ = true;
-    Add("enter");
-  }
-  void Leave(TObject*) {
-    if (!inside_) Add("LEAVE-WITHOUT-ENTER");
-    inside_ = false;
-    Add("leave");
-  }
-  void Click(TObject*) { Add("click"); }
-  void OtherClick(TObject*) { Add("other-click"); }
-  void DblClick(TObject*) { Add("dblclick"); }
-  void Observe(TObject* sender) {
-    auto* target = dynamic_cast<TComponent*>(sender);
-    log_.push_back(Name() + ".observed " + (target ? target->Name() : "nothing"));
-  }
-  void SwapClick(TObject*, TMouseButton, TShiftState, float, float) {
-    Add("down");
-    OnClick = TNotifyEvent(this, &TProbe::OtherClick);
-  }
-
- private:
-  void Add(const char* what) { log_.push_back(Name() + "." + what); }
-  TLog& log_;
-  bool inside_ = false;
-};
+using TLog = test::TPointerLog;
+using TProbe = test::TPointerProbe;
 
 class DispatchTest : public ::testing::Test {
  public:

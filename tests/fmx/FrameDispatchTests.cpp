@@ -8,36 +8,14 @@
 
 #include "fmx/Form.h"
 #include "support/FakeFormWindow.h"
+#include "support/PointerProbe.h"
 
 using namespace fmx;
 
 namespace {
 
-using TLog = std::vector<std::string>;
-
-class TProbe : public TControl {
- public:
-  TProbe(TComponent* owner, TLog& log, const std::string& name) : TControl(owner), log_(log) {
-    SetName(name);
-    OnMouseDown = TMouseEvent(this, &TProbe::Down);
-    OnMouseUp = TMouseEvent(this, &TProbe::Up);
-    OnMouseMove = TMouseMoveEvent(this, &TProbe::Move);
-    OnMouseEnter = TNotifyEvent(this, &TProbe::Enter);
-    OnMouseLeave = TNotifyEvent(this, &TProbe::Leave);
-    OnClick = TNotifyEvent(this, &TProbe::Click);
-  }
-  void Down(TObject*, TMouseButton, TShiftState, float, float) { Add("down"); }
-  void Up(TObject*, TMouseButton, TShiftState, float, float) { Add("up"); }
-  void Move(TObject*, TShiftState, float, float) { Add("move"); }
-  void Enter(TObject*) { Add("enter"); }
-  void Leave(TObject*) { Add("leave"); }
-  void Click(TObject*) { Add("click"); }
-  void Observe(TObject*) { Add("observed"); }
-
- private:
-  void Add(const char* what) { log_.push_back(Name() + "." + what); }
-  TLog& log_;
-};
+using TLog = test::TPointerLog;
+using TProbe = test::TPointerProbe;
 
 // A 200 x 100 window whose top 20 pixels are its caption, with a close glyph
 // in the top right corner.
@@ -56,7 +34,7 @@ class FrameDispatch : public ::testing::Test {
     form.SetWindowChrome(&strip);
     client = Add("C", 0, 0, 200, 100);
     glyph = Add("G", 180, 0, 20, 20);
-    form.AddPressObserver(TNotifyEvent(client, &TProbe::Observe));
+    form.AddPressObserver(TNotifyEvent(client, &TProbe::ObserveAnyPress));
   }
   TProbe* Add(const std::string& name, float x, float y, float w, float h) {
     auto* p = new TProbe(&form, log, name);
