@@ -10,20 +10,16 @@ namespace fmx {
 
 // Without leading and trailing blanks and control characters (every byte of
 // code 32 or below; UTF-8 continuation bytes are all above that, so no
-// character is cut apart).
-// Without the leading and trailing blanks and control characters, in place.
+// character is cut apart), in place.
 inline std::string_view TrimmedView(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
   return text;
 }
 
+// The same, as a text of its own.
 inline std::string Trim(std::string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  return std::string(text.substr(begin, end - begin));
+  return std::string(TrimmedView(text));
 }
 
 // ASCII letters lower-cased; other characters kept as they are.

@@ -12,9 +12,8 @@
 //   control the panel hangs under at the moment
 //   a popup menu: its items (menu items, top to bottom)
 //
-// Actions take the pointer's paths through the form: a menu label is
-// hovered and pressed, an item with an arrow is hovered (which opens its
-// panel), a leaf item is hovered and clicked.
+// The menus' actions are the menu controller's (MenuController.h), which
+// takes the pointer's paths through the form.
 #include <algorithm>
 
 #include "fmx/Accessibility.h"
@@ -27,24 +26,8 @@ namespace {
 
 // The panel that `opener` (a main menu label or an item) opens, or none.
 TRectangle* PanelOpenedBy(const TComponent& frame, const TControl& opener) {
-  if (RoleTagOf(opener.Name()).empty()) return nullptr;
-  TRectangle* found = nullptr;
-  ForEachPanelOpenedBy(frame, opener, [&](TRectangle& panel) {
-    if (IsMenuPanel(panel)) found = &panel;
-    return !found;
-  });
-  return found;
-}
-
-// The main menu label or item that opens `panel`, or none.
-TControl* OpenerOf(const TComponent& frame, const TControl& panel) {
-  const std::string opener = RoleTagOf(panel.TagString);
-  if (opener.empty()) return nullptr;
-  for (TComponent* component : frame.Components()) {
-    auto* c = dynamic_cast<TControl*>(component);
-    if (c && (IsMainMenuLabel(*c) || IsMenuItem(*c)) && RoleTagOf(c->Name()) == opener) return c;
-  }
-  return nullptr;
+  const std::vector<TRectangle*> panels = PanelsOpenedBy(frame, opener);
+  return panels.empty() ? nullptr : panels.front();
 }
 
 // An item's caption: the text of its caption label.
@@ -90,23 +73,20 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
     info.Role = TAccessibleRole::MenuBar;
     return;
   }
-  const std::string tag = RoleTag(part);
-  if (dynamic_cast<const TLabel*>(&part) &&
-      (tag == c_最小化按钮 || tag == c_最大化按钮 || tag == c_关闭按钮)) {
+  if (const std::optional<TCaptionButton> which = CaptionButtonOf(part)) {
     info.Role = TAccessibleRole::Button;
-    if (tag == c_最小化按钮) info.Name = "Minimize";
+    info.Name = FactsOf(*which).Name;
     // Named after what a press does, which the window's state decides (the
-    // glyph goes back to "1" on a restyle even while maximized).
-    if (tag == c_最大化按钮) {
-      auto* form = dynamic_cast<const TForm*>(Owner());
-      info.Name = form && form->WindowState() != TWindowState::wsNormal ? "Restore" : "Maximize";
-    }
-    if (tag == c_关闭按钮) info.Name = "Close";
+    // glyph goes back to maximize on a restyle even while maximized).
+    if (*which == TCaptionButton::Maximize)
+      if (auto* form = dynamic_cast<const TForm*>(Owner());
+          form && form->WindowState() != TWindowState::wsNormal)
+        info.Name = kRestoreName;
     info.State.Disabled = !GlyphActs(part);
     info.Add(TAccessibleAction::Press);
     return;
   }
-  if (dynamic_cast<const TRectangle*>(&part) && tag == c_用户头像) {
+  if (dynamic_cast<const TRectangle*>(&part) && HasRoleTag(part, c_用户头像)) {
     info.Role = TAccessibleRole::Graphic;
     info.Name = "Avatar";
     return;
@@ -134,7 +114,7 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
   if (const TRectangle* panel = PanelOpenedBy(*this, part)) {
     info.State.HasPopup = true;
     info.State.Expandable = true;
-    info.State.Expanded = panel->Visible() && !AccessibleInfo(*panel).State.Invisible;
+    info.State.Expanded = menus_->IsOpen(*panel);
     info.Add(TAccessibleAction::ShowMenu);
   }
 }
@@ -190,34 +170,5 @@ bool TfraTitleBar::PartParent(const TControl& part, TFmxObject*& parent) const {
 std::optional<bool> TfraTitleBar::DoPartAction(TControl& part, TAccessibleAction action) {
   if (windowMenu_)
     if (const std::optional<bool> done = windowMenu_->Action(part, action)) return done;
-  const bool open = action == TAccessibleAction::Press || action == TAccessibleAction::ShowMenu;
-  if (!open) return std::nullopt;
-  TCustomForm* form = Form();
-  if (!form) return std::nullopt;
-  TWeak<TControl> target(&part);
-
-  if (IsMainMenuLabel(part)) {
-    // The pointer arrives on the label, then presses it. While the menus are
-    // open the arrival alone shows this label's menu, as moving across the
-    // bar does; a press there would close them.
-    const bool menusShown = f_子菜单显示;
-    form->HoverControl(part);
-    if (target && (action == TAccessibleAction::Press || !menusShown)) form->ClickControl(part);
-    return true;
-  }
-
-  if (!IsMenuItem(part)) return std::nullopt;
-  // Items act only while their menu is on the screen.
-  if (AccessibleInfo(part).State.Invisible) return false;
-  if (PanelOpenedBy(*this, part)) {
-    // Arriving on an item with an arrow opens its panel.
-    form->HoverControl(part);
-    return true;
-  }
-  if (action != TAccessibleAction::Press) return false;
-  // The pointer arrives and clicks: the press routes the click through the
-  // menus' capture, which closes them and passes it on.
-  form->HoverControl(part);
-  if (target) form->ClickControl(part);
-  return true;
+  return menus_->Handle({TMenuInput::TKind::Action, &part, 0, {}, action});
 }

@@ -22,10 +22,6 @@ void TfraTitleBar::SetUpWindowMenu() {
 void TfraTitleBar::WindowActivationChanged(TObject* Sender) {
   auto* form = dynamic_cast<TCustomForm*>(Sender);
   if (!form || form->Active()) return;
-  // The window system took the keyboard (its own Alt+Space menu, a
-  // switcher): the Alt seen pressed is not pressed alone, and its release
-  // may never come.
-  altAlone_ = false;
-  SetAltHeld(false);
+  menus_->Handle({TMenuInput::TKind::Deactivated});
   windowMenu_->Close();
 }

@@ -5,6 +5,7 @@
 
 #include "fmx/Keys.h"
 #include "fmx/Platform.h"
+#include "titlebar/CaptionButton.h"
 
 using namespace fmx;
 
@@ -22,9 +23,12 @@ constexpr float kDisabledOpacity = 0.4f;
 // The glyphs are the caption buttons' own (Webdings): minimize, maximize,
 // restore, close.
 const TWindowMenu::TEntry TWindowMenu::kEntries[6] = {
-    {TCommand::Restore, "还原", "2"},    {TCommand::Move, "移动", ""},
-    {TCommand::Size, "大小", ""},        {TCommand::Minimize, "最小化", "0"},
-    {TCommand::Maximize, "最大化", "1"}, {TCommand::Close, "关闭", "r"},
+    {TCommand::Restore, "还原", kRestoreGlyph},
+    {TCommand::Move, "移动", ""},
+    {TCommand::Size, "大小", ""},
+    {TCommand::Minimize, "最小化", kMinimizeGlyph},
+    {TCommand::Maximize, "最大化", kMaximizeGlyph},
+    {TCommand::Close, "关闭", kCloseGlyph},
 };
 
 TWindowMenu::TWindowMenu(TCustomForm& form, TControl& holder, const TControl& strip,

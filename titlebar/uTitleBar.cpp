@@ -1,9 +1,6 @@
 #include "titlebar/uTitleBar.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
-#include <string_view>
 
 #include "fmx/Canvas.h"
 #include "fmx/StrUtils.h"
@@ -12,41 +9,7 @@
 
 using namespace fmx;
 
-// ---------------------------------------------------------------- helpers
-
-std::string RoleTagOf(const std::string& text) {
-  return LowerCase(Trim(text));
-}
-
-bool IsMainMenuLabel(const TFmxObject& object) {
-  return dynamic_cast<const TLabel*>(&object) && HasRoleTag(object, c_主菜单项目);
-}
-
-bool IsMenuPanel(const TFmxObject& object) {
-  return dynamic_cast<const TRectangle*>(&object) && HasRoleTag(object, c_子菜单项目背板);
-}
-
-bool IsMenuItem(const TFmxObject& object) {
-  return dynamic_cast<const TRectangle*>(&object) && HasRoleTag(object, c_子菜单项目);
-}
-
 namespace {
-
-// Truncation toward zero that stays defined for any float: a value beyond
-// the int range is clamped, a NaN counts as 0.
-long long TruncToInt(float v) {
-  if (std::isnan(v)) return 0;
-  const double t = std::trunc(static_cast<double>(v));
-  constexpr double lo = static_cast<double>(std::numeric_limits<int>::min());
-  constexpr double hi = static_cast<double>(std::numeric_limits<int>::max());
-  return static_cast<long long>(t < lo ? lo : (t > hi ? hi : t));
-}
-
-int ClampToInt(long long v) {
-  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  return static_cast<int>(v);
-}
 
 // The i-th component of `owner` if the list still reaches that far.
 TComponent* ComponentAt(const TComponent& owner, int i) {
@@ -56,20 +19,6 @@ TComponent* ComponentAt(const TComponent& owner, int i) {
 TFmxObject* ChildAt(const TFmxObject& parent, int i) {
   return i < parent.ChildrenCount() ? parent.Child(i) : nullptr;
 }
-
-// Runs its function when the scope ends, however it ends: the finally block
-// of the handlers that must repaint even after an early end or an exception.
-template <class F>
-class TFinally {
- public:
-  explicit TFinally(F fn) : fn_(std::move(fn)) {}
-  TFinally(const TFinally&) = delete;
-  TFinally& operator=(const TFinally&) = delete;
-  ~TFinally() { fn_(); }
-
- private:
-  F fn_;
-};
 
 }  // namespace
 
@@ -92,8 +41,9 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
   ReadLayout("layouts/uTitleBar.fmx");
 
   f_MouseDowned = false;
-  f_子菜单显示 = false;
-  f_MouseLeave = false;
+  // The menus' state starts closed: f_子菜单显示 and f_MouseLeave false.
+  IMenuView& view = *this;
+  menus_ = std::make_unique<TMenuController>(*this, *tmrMenu, view);
 
   // Panels opened under a main menu label lie outside the bar.
   layMenuBar->SetClipChildren(false);
@@ -143,12 +93,16 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
     form->SetWindowChrome(this);
   }
 
-  SetUpKeyboard();
+  SetKeyPreview(true);
+  SetUpCaptionButtonKeys();
   SetUpWindowMenu();
 }
 
 TfraTitleBar::~TfraTitleBar() {
   windowMenu_.reset();
+  // A hover capture still in place gives the host's control its own slots
+  // back.
+  menus_.reset();
   if (auto* form = dynamic_cast<TCustomForm*>(Owner())) {
     form->RemoveActivationObserver(TNotifyEvent(this, &TfraTitleBar::WindowActivationChanged));
     form->RemovePressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));
@@ -160,9 +114,6 @@ TfraTitleBar::~TfraTitleBar() {
   f_子菜单标准背景颜色.reset();
   f_子菜单高亮边框颜色.reset();
   f_子菜单标准边框颜色.reset();
-  // A hover capture still in place gives the host's control its own slots
-  // back.
-  ReleaseHoverCapture();
 }
 
 void TfraTitleBar::__KF_1_获取子菜单背景和边框线的高亮和标准样式值() {
@@ -227,7 +178,7 @@ void TfraTitleBar::__KF_3_关联组件的相关事件和初始化相关属性() 
 
     if (auto* label = dynamic_cast<TLabel*>(component)) {
       f_StyleN = RoleTag(*label);
-      if (f_StyleN == c_最小化按钮 || f_StyleN == c_最大化按钮 || f_StyleN == c_关闭按钮) {
+      if (CaptionButtonOf(*label)) {
         label->SetHitTest(true);
         label->OnApplyStyleLookup =
             TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_OnApplyStyleLookup);
@@ -286,78 +237,6 @@ void TfraTitleBar::FrameResize(TObject* /*Sender*/) {
   SetHeight(c_主题条默认高度);
 }
 
-// ---------------------------------------------------------------- caption buttons
-
-void TfraTitleBar::__KF_Label_MinMaxClose_OnApplyStyleLookup(TObject* Sender) {
-  auto* button = dynamic_cast<TLabel*>(Sender);
-  if (!button) return;
-  button->SetStyledSettings(
-      TStyledSettings::Of(TStyledSettings::Style | TStyledSettings::FontColor));
-  button->TextSettings().SetFamily(c_主题条控制按钮和标题字体名称);
-  button->TextSettings().SetSize(c_主题条控制按钮和标题字体大小);
-  button->TextSettings().SetHorzAlign(TTextAlign::Center);
-  button->SetAutoSize(false);
-  button->SetWidth(button->Height());
-  f_StyleN = RoleTag(*button);
-  if (f_StyleN == c_最小化按钮)
-    button->SetText("0");
-  else if (f_StyleN == c_最大化按钮)
-    button->SetText("1");
-  else if (f_StyleN == c_关闭按钮)
-    button->SetText("r");
-  button->OnMouseEnter =
-      TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseEnter);
-  button->OnMouseLeave =
-      TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseLeave);
-  button->OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_Label_MinMaxClose_OnClick);
-}
-
-void TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseEnter(TObject* Sender) {
-  auto* button = dynamic_cast<TFmxObject*>(Sender);
-  if (!button || !GlyphActs(*button)) return;
-  f_StyleN = RoleTag(*button);
-  if (f_StyleN == c_最小化按钮 || f_StyleN == c_最大化按钮)
-    InnerGlowEffect->SetGlowColor(TAlphaColors::Gold);
-  if (f_StyleN == c_关闭按钮) InnerGlowEffect->SetGlowColor(TAlphaColors::Red);
-  InnerGlowEffect->SetParent(button);
-  InnerGlowEffect->SetEnabled(true);
-}
-
-void TfraTitleBar::__KF_Label_MinMaxClose_FontColor_OnMouseLeave(TObject* /*Sender*/) {
-  InnerGlowEffect->SetEnabled(false);
-}
-
-void TfraTitleBar::__KF_Label_MinMaxClose_OnClick(TObject* Sender) {
-  auto* button = dynamic_cast<TFmxObject*>(Sender);
-  if (button && !GlyphActs(*button)) return;
-  f_StyleN = button ? RoleTag(*button) : std::string();
-  auto* form = dynamic_cast<TForm*>(Owner());
-  if (!form) return;
-  if (f_StyleN == c_关闭按钮) {
-    // Closing may take the whole window (and this frame) with it.
-    form->Close();
-    return;
-  }
-  if (f_StyleN == c_最小化按钮) {
-    form->SetWindowState(TWindowState::wsMinimized);
-    lblMaxBtn->SetText("1");
-  }
-  if (f_StyleN == c_最大化按钮) {
-    if (form->WindowState() == TWindowState::wsNormal) {
-      form->SetWindowState(TWindowState::wsMaximized);
-      lblMaxBtn->SetText("2");
-    } else {
-      form->SetWindowState(TWindowState::wsNormal);
-      lblMaxBtn->SetText("1");
-    }
-  }
-}
-
-void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) {
-  const TNotifyEvent click = lblMaxBtn->OnClick;
-  click(lblMaxBtn);
-}
-
 // ---------------------------------------------------------------- minimum width
 
 float TfraTitleBar::MinimumStripWidth() const {
@@ -380,203 +259,92 @@ float TfraTitleBar::MinimumStripWidth() const {
   return std::max(caption, menus + gap);
 }
 
-// ---------------------------------------------------------------- window dragging
-
-void TfraTitleBar::layTitleBarMouseDown(TObject* /*Sender*/, TMouseButton Button,
-                                        TShiftState /*Shift*/, float X, float Y) {
-  f_MouseDowned = true;
-  f_MouseDownPosition = TPointF(X, Y);
-  windowMenu_->CaptionPressed(Button, layTitleBar->LocalToAbsolute({X, Y}));
-}
-
-void TfraTitleBar::layTitleBarMouseMove(TObject* /*Sender*/, TShiftState Shift, float X, float Y) {
-  if (!f_MouseDowned) return;
-  windowMenu_->CaptionMoved(layTitleBar->LocalToAbsolute({X, Y}));
-  auto* form = dynamic_cast<TForm*>(Owner());
-  if (form && form->WindowState() == TWindowState::wsNormal) {
-    layTitleBar->SetCursor(crSizeAll);
-    // Exact comparison on purpose; a NaN compares unequal and so "moves".
-    if (X != f_MouseDownPosition.X || Y != f_MouseDownPosition.Y) {
-      if (form->Window().CanSetPosition()) {
-        form->SetLeft(ClampToInt(form->Left() + TruncToInt(X) - TruncToInt(f_MouseDownPosition.X)));
-        form->SetTop(ClampToInt(form->Top() + TruncToInt(Y) - TruncToInt(f_MouseDownPosition.Y)));
-      } else {
-        HandMoveToWindowSystem(*form, Shift, {X, Y});
-      }
-    }
-  }
-  layTitleBar->SetAutoCapture(true);
-}
-
-void TfraTitleBar::HandMoveToWindowSystem(TForm& form, TShiftState Shift, TPointF at) {
-  // Only a drag is handed over: asked for at the press, the window system
-  // would keep the click and the double-click that maximizes. A move with
-  // no button held (the flag left set by a release elsewhere) is no drag.
-  const bool held = Shift.Has(TShiftState::ssLeft) || Shift.Has(TShiftState::ssRight) ||
-                    Shift.Has(TShiftState::ssMiddle);
-  const float travelled =
-      std::fabs(at.X - f_MouseDownPosition.X) + std::fabs(at.Y - f_MouseDownPosition.Y);
-  if (held && travelled >= static_cast<float>(platform::StartDragDistance()))
-    form.Window().BeginSystemMove();
-}
-
-void TfraTitleBar::layTitleBarMouseUp(TObject* /*Sender*/, TMouseButton Button,
-                                      TShiftState /*Shift*/, float X, float Y) {
-  layTitleBar->SetCursor(crDefault);
-  f_MouseDowned = false;
-  windowMenu_->CaptionReleased(Button, layTitleBar->LocalToAbsolute({X, Y}));
-}
-
-// ---------------------------------------------------------------- menu state machine
-//
-// The menus' state is the flag f_子菜单显示 (menus shown), whether tmrMenu
-// runs (the watch), whether a hover capture is active (the control last
-// found under the pointer carries the hooked click and leave in place of its
-// own, which f_SavedClickEvent and f_SavedMouseLeaveEvent keep), and whether
-// the menu bar has the keys (F10, Alt, Alt+letter; the access letters show
-// exactly then).
-//
-//   state                  f_子菜单显示  tmrMenu   capture  keys
-//   Closed                 false         stopped   none     no
-//   Open, watching         true          running   none     no
-//   Open, captured         true          stopped   active   no
-//   Closed, watching       false         running   none     no
-//   Closed, captured       false         stopped   active   no
-//   Bar                    false         stopped   none     yes
-//   Bar, watching          false         running   none     yes
-//   Bar, captured          false         stopped   active   yes
-//   Open, keys             true          running   none     yes
-//   Open, keys, captured   true          stopped   active   yes
-//
-// The capture step (CaptureStep) takes over anything but the menu
-// structure: main menu labels, panels, separators and items that open a
-// further panel are never captured. It runs on every tick, and on every
-// press while the menus are shown and watched, before the press reaches its
-// target (MenuPress), so a click outside the menus closes them however soon
-// it follows the pointer's arrival. The watch never starts while a capture
-// holds (the keys can open the menus then); the capture's release resumes
-// it.
-//
-//   from                   event                                      to
-//   Closed                 press on a main menu label                 Open, watching
-//   Open, watching         tick, capturable control under the pointer Open, captured
-//   Open, watching         tick, menu structure under the pointer     Open, watching
-//   Open, watching         click on a capturable control              Closed
-//   Open, watching         click on an item that opens a panel        Open, watching
-//   Open, watching         click on a leaf item without a press       Closed, watching
-//   Open, watching         press on a main menu label                 Closed, watching
-//   Open, captured         pointer leaves the captured control        Open, watching
-//   Open, captured         click on the captured control              Closed
-//   Closed, watching       tick, capturable control under the pointer Closed, captured
-//   Closed, watching       click on a capturable control              Closed, watching
-//   Closed, watching       press on a main menu label                 Open, watching
-//   Closed, captured       pointer leaves the captured control        Closed
-//   Closed, captured       click on the captured control              Closed
-//   Closed                 F10                                        Bar
-//   Closed                 Alt alone                                  Bar
-//   Closed                 Alt+letter                                 Open, keys
-//   Bar                    F10                                        Closed
-//   Bar                    Alt alone                                  Closed
-//   Bar                    Escape                                     Closed
-//   Bar                    Down                                       Open, keys
-//   Bar                    Up                                         Open, keys
-//   Bar                    Right                                      Bar
-//   Bar                    Tab                                        Closed
-//   Bar                    click on a capturable control              Closed
-//   Open, keys             Escape                                     Closed, watching
-//   Open, keys             F10                                        Closed, watching
-//   Open, keys             Tab                                        Closed, watching
-//   Open, keys             Return on a leaf                           Closed, watching
-//   Open, keys             Right on a leaf                            Open, keys
-//   Open, keys             Left on the first level                    Open, keys
-//   Open, keys             Right on an opener                         Open, keys
-//   Open, keys             click on a capturable control              Closed
-//   Open, watching         Down                                       Open, keys
-//   Open, watching         Escape                                     Closed, watching
-//   Closed, watching       F10                                        Bar, watching
-//   Bar, watching          Down                                       Open, keys
-//   Closed, captured       F10                                        Bar, captured
-//   Bar, captured          Return                                     Open, keys, captured
-//   Open, keys, captured   pointer leaves the captured control        Open, keys
-//   Open, captured         F10                                        Closed, captured
-//
-// Handlers: a press on a main menu label is __KF_主菜单_OnMouseDown; a tick
-// is tmrMenuTimer; a click on a capturable control is the press's capture
-// step, then __KF_HoveredControlCustomer_Click, which releases the capture,
-// closes the menus and passes the click on; an item's own click is
-// __KF_子菜单_OnClick (a leaf's runs without a press only when no pointer
-// raised it); leaving a captured control is
-// __KF_HoveredControlCustomer_MouseLeave, which releases the capture and sets
-// the watch to f_子菜单显示; keys are DoPreviewKeyDown and DoPreviewKeyUp
-// (uTitleBarKeys.cpp). However the menus close, the bar lets go of the keys,
-// the access letters go and the focus returns to where it was before the
-// menus took it (or to the first control that takes it).
-// tests/app/MenuTests.cpp reads both tables from this comment and drives
-// every transition from a fresh window, checking the state it reaches by
-// the columns above, so keep one row a line and the states and events
-// worded as they are.
-
-// ---------------------------------------------------------------- menu opening and hover
+// ---------------------------------------------------------------- the menus' handlers
 
 void TfraTitleBar::__KF_主菜单_OnMouseDown(TObject* Sender, TMouseButton /*Button*/,
                                            TShiftState /*Shift*/, float /*X*/, float /*Y*/) {
-  // The repaint closes the handler however it ends, an early end included.
-  const TFinally repaint([this] { __KF_重画窗体清除多级菜单的残影(); });
-  auto* label = dynamic_cast<TLabel*>(Sender);
-  if (!label) return;
-  if (f_子菜单显示) {
-    CloseMenus();
-    return;
-  }
-  OpenMenus(*label);
+  menus_->Handle({TMenuInput::TKind::LabelPress, Sender});
 }
 
 void TfraTitleBar::__KF_菜单_OnMouseEnter(TObject* Sender) {
-  f_MouseLeave = false;
-  // The repaint closes the handler however it ends, an early end included.
-  const TFinally repaint([this] { __KF_重画窗体清除多级菜单的残影(); });
-  if (auto* label = dynamic_cast<TLabel*>(Sender)) {
-    f_StyleN = RoleTag(*label);
-    if (f_StyleN == c_主菜单项目) {
-      GoToLabel(*label);
-      // The focus follows where the menus have it: the label now, since
-      // the item it was on has gone with its panel.
-      if (TCustomForm* form = Form(); barHasKeys_ || (form && IsMenuControl(form->Focused())))
-        TakeMenuFocus(*label);
-    }
-  }
+  if (auto* control = dynamic_cast<TFmxObject*>(Sender);
+      control && (dynamic_cast<TLabel*>(control) || dynamic_cast<TRectangle*>(control)))
+    f_StyleN = RoleTag(*control);
+  menus_->Handle({TMenuInput::TKind::PointerEnter, Sender});
+}
 
-  if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
-    f_StyleN = RoleTag(*item);
-    if (f_StyleN == c_子菜单项目) {
-      HighlightItem(*item);
-      HideSiblingPanels(*item);
-      OpenPanelsOf(*item);
-      // An item under the pointer has the focus while the menus are shown.
-      if (f_子菜单显示 && item->AbsoluteVisible()) TakeMenuFocus(*item);
+void TfraTitleBar::__KF_菜单_OnMouseLeave(TObject* Sender) {
+  if (auto* label = dynamic_cast<TLabel*>(Sender)) f_StyleN = RoleTag(*label);
+  menus_->Handle({TMenuInput::TKind::PointerLeave, Sender});
+}
+
+void TfraTitleBar::__KF_子菜单_OnClick(TObject* Sender) {
+  menus_->Handle({TMenuInput::TKind::ItemClick, Sender});
+}
+
+void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
+  menus_->Handle({TMenuInput::TKind::Tick});
+}
+
+void TfraTitleBar::MenuPress(TObject* Sender) {
+  menus_->Handle({TMenuInput::TKind::Press, Sender});
+}
+
+void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {
+  menus_->Handle({TMenuInput::TKind::CapturedClick, sender});
+}
+
+void TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave(TObject* sender) {
+  menus_->Handle({TMenuInput::TKind::CapturedLeave, sender});
+}
+
+TNotifyEvent TfraTitleBar::HookedClick() {
+  return TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
+}
+
+TNotifyEvent TfraTitleBar::HookedLeave() {
+  return TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
+}
+
+// ---------------------------------------------------------------- keys
+
+void TfraTitleBar::DoPreviewKeyDown(int& key, char32_t& keyChar, TShiftState shift) {
+  TFrame::DoPreviewKeyDown(key, keyChar, shift);
+  if (key == 0 && keyChar == 0) return;
+  // The window's menu (WindowMenu.h) has the keys while it is open.
+  bool used = windowMenu_->Key(key, shift);
+  if (!used && TWindowMenu::IsMenuKey(key, shift)) {
+    if (!windowMenu_->IsOpen()) {
+      menus_->Handle({TMenuInput::TKind::WindowMenuOpens});
+      windowMenu_->OpenFromKeys();
     }
+    used = true;
+  }
+  if (!used)
+    used = menus_->Handle({TMenuInput::TKind::KeyDown, nullptr, key, shift}).value_or(false);
+  if (used) {
+    key = 0;
+    keyChar = 0;
   }
 }
+
+void TfraTitleBar::DoPreviewKeyUp(int& key, char32_t& keyChar, TShiftState shift) {
+  TFrame::DoPreviewKeyUp(key, keyChar, shift);
+  if (menus_->Handle({TMenuInput::TKind::KeyUp, nullptr, key, shift}).value_or(false)) {
+    key = 0;
+    keyChar = 0;
+  }
+}
+
+// ---------------------------------------------------------------- drawing the menus
 
 bool TfraTitleBar::__KF_遍历子菜单背板中全部子菜单项目(TRectangle* FItem) {
   const int children = FItem->ChildrenCount();
   for (int j = 0; j < children; ++j) {
-    if (f_MouseLeave) return false;
+    if (menus_->PointerLeft()) return false;
     __KF_子菜单项目是否有下一级子菜单(dynamic_cast<TRectangle*>(ChildAt(*FItem, j)));
   }
   return true;
-}
-
-void TfraTitleBar::__KF_菜单_OnMouseLeave(TObject* Sender) {
-  f_MouseLeave = true;
-  if (auto* label = dynamic_cast<TLabel*>(Sender)) {
-    f_StyleN = RoleTag(*label);
-    if (f_StyleN == c_主菜单项目 && !f_子菜单显示 && !barHasKeys_) UnmarkLabel();
-  }
-  // Compares what the last classifying handler left in f_StyleN: the item's
-  // own enter, or the hide-all that a click ran in between.
-  if (auto* item = dynamic_cast<TRectangle*>(Sender); item && f_StyleN == c_子菜单项目)
-    RestoreItem(*item);
 }
 
 bool TfraTitleBar::__KF_查找选中的菜单项目中是否有右向箭头(TRectangle* FItem, bool FCreated) {
@@ -599,7 +367,7 @@ void TfraTitleBar::__KF_创建选中菜单项目的右向箭头(TRectangle* FArr
   arrow->TextSettings().SetFamily(c_主题条控制按钮和标题字体名称);
   arrow->TextSettings().SetSize(c_主题条控制按钮和标题字体大小);
   arrow->TextSettings().SetFontColor(TAlphaColors::White);
-  arrow->SetText("4");
+  arrow->SetText(kSubmenuGlyph);
   arrow->SetWidth(arrow->Height());
   arrow->SetHitTest(false);
   arrow->SetLocked(true);
@@ -614,101 +382,8 @@ void TfraTitleBar::__KF_子菜单项目是否有下一级子菜单(TRectangle* F
         __KF_查找选中的菜单项目中是否有右向箭头(FSubItem, true);
         return true;
       },
-      [this] { return f_MouseLeave; });
+      [this] { return menus_->PointerLeft(); });
 }
-
-// ---------------------------------------------------------------- menu closing and click routing
-
-template <class FClass>
-bool TfraTitleBar::__KF_查找当前对象中是否存在指定的类(TObject* FObj) const {
-  bool found = false;
-  if (auto* object = dynamic_cast<TFmxObject*>(FObj)) {
-    for (TFmxObject* child : object->Children())
-      if (dynamic_cast<FClass*>(child)) found = true;
-  }
-  return found;
-}
-
-void TfraTitleBar::__KF_子菜单_OnClick(TObject* Sender) {
-  // An item with an arrow opens a further panel: the menus stay open.
-  if (__KF_查找当前对象中是否存在指定的类<TText>(Sender)) return;
-  __KF_隐藏全部子菜单();
-  f_子菜单显示 = false;
-  UnmarkLabel();
-  MenusClosed();
-}
-
-void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
-  TCustomForm* root = Form();
-  if (!root) return;
-  CaptureStep(root->GetHovered());
-}
-
-// The capture step of the tick: anything but the menu structure itself
-// (main menu labels, panels, separators, items that open a further panel)
-// is taken over, so that its click closes the menus first.
-void TfraTitleBar::CaptureStep(TControl* H) {
-  if (!H) return;
-  bool vTF = false;
-  if (HasRoleTag(*H, c_子菜单项目))
-    vTF = __KF_查找选中的菜单项目中是否有右向箭头(dynamic_cast<TRectangle*>(H), false);
-  if (HasRoleTag(*H, c_主菜单项目) || HasRoleTag(*H, c_子菜单项目背板) ||
-      HasRoleTag(*H, c_子菜单项目分隔) || vTF)
-    return;
-  CaptureHoveredControl(*H);
-}
-
-// Observes every press of the host form. While the menus are shown and
-// watched, the press runs the tick's capture step on its target first, so a
-// click outside the menus closes them however soon it follows the move that
-// brought the pointer there.
-void TfraTitleBar::MenuPress(TObject* Sender) {
-  auto* target = dynamic_cast<TControl*>(Sender);
-  // A press away from the menu bar while it has the keys (and no menu is
-  // open) takes them from it, as in any toolkit's menu bar.
-  if (barHasKeys_ && !f_子菜单显示 && !IsMenuControl(target)) {
-    UnmarkLabel();
-    SetBarHasKeys(false);
-    GiveMenuFocusBack();
-  }
-  if (!f_子菜单显示 || !tmrMenu->Enabled()) return;
-  CaptureStep(target);
-}
-
-void TfraTitleBar::__KF_HoveredControlCustomer_Click(TObject* sender) {
-  // The passed-on handlers may close the window; the frame must not be
-  // touched once it is gone.
-  const TWeak<TFmxObject> self(this);
-  // The repaint runs in every case, also when a passed-on handler raises.
-  const TFinally repaint([this, &self] {
-    if (self) __KF_重画窗体清除多级菜单的残影();
-  });
-  tmrMenu->SetEnabled(false);
-  __KF_隐藏全部子菜单();
-  ReleaseHoverCapture();
-  f_子菜单显示 = false;
-  UnmarkLabel();
-  MenusClosed();
-  if (!self) return;
-  if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnMouseLeave) {
-    const TNotifyEvent leave = captured->OnMouseLeave;
-    leave(sender);
-  }
-  if (!self) return;
-  if (TControl* captured = f_HoveredControl.Get(); captured && captured->OnClick) {
-    const TNotifyEvent click = captured->OnClick;
-    click(sender);
-  }
-}
-
-void TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave(TObject* sender) {
-  if (auto* item = dynamic_cast<TRectangle*>(sender); item && RoleTag(*item) == c_子菜单项目)
-    RestoreItem(*item);
-  ReleaseHoverCapture();
-  tmrMenu->SetEnabled(f_子菜单显示);
-}
-
-// ---------------------------------------------------------------- hiding and repaint
 
 void TfraTitleBar::__KF_隐藏全部子菜单() {
   for (int i = 0; i < ComponentCount(); ++i) {
@@ -717,7 +392,6 @@ void TfraTitleBar::__KF_隐藏全部子菜单() {
       if (f_StyleN == c_子菜单项目背板) rect->SetVisible(false);
     }
   }
-  ForgetLevelsFrom(0);
   __KF_重画窗体清除多级菜单的残影();
 }
 
@@ -725,6 +399,32 @@ void TfraTitleBar::__KF_重画窗体清除多级菜单的残影() {
   auto* form = dynamic_cast<TForm*>(Owner());
   if (!form || form->ChildrenCount() == 0) return;
   if (auto* first = dynamic_cast<TControl*>(form->Child(0))) first->Repaint();
+}
+
+void TfraTitleBar::HideEveryPanel() {
+  __KF_隐藏全部子菜单();
+}
+
+bool TfraTitleBar::MarkOpeners(TRectangle& panel) {
+  return __KF_遍历子菜单背板中全部子菜单项目(&panel);
+}
+
+void TfraTitleBar::PaintItem(TRectangle& item, bool highlighted) {
+  item.Fill().Assign(highlighted ? *f_子菜单高亮背景颜色 : *f_子菜单标准背景颜色);
+  item.Stroke().Assign(highlighted ? *f_子菜单高亮边框颜色 : *f_子菜单标准边框颜色);
+}
+
+void TfraTitleBar::ShowMark(TLabel* label) {
+  if (label) f_主菜单高亮显示条->SetParent(label);
+  f_主菜单高亮显示条->SetVisible(label != nullptr);
+}
+
+void TfraTitleBar::ShowAccessLetters(bool shown) {
+  for (TLabel* label : {lblFile, lblEdit, lblHelp}) ShowAccessLetter(*label, shown);
+}
+
+void TfraTitleBar::Repaint() {
+  __KF_重画窗体清除多级菜单的残影();
 }
 
 // ---------------------------------------------------------------- registration

@@ -3,9 +3,15 @@
 // built from plain rectangles.
 //
 // The frame recognises its controls by class and by a role tag kept in their
-// StyleName, and links every menu panel to its opener through the panel's
-// TagString. Those links are looked up afresh on every event by walking the
-// frame's Components in stored order; nothing is cached.
+// StyleName (MenuRoles.h, CaptionButton.h), and links every menu panel to its
+// opener through the panel's TagString (MenuData.h). The menus' state has one
+// owner, TMenuController (MenuController.h): the frame's menu handlers hand
+// their events to it, and the frame draws what it asks for.
+//
+// The frame's files: uTitleBar.cpp (construction, the menus' handlers and
+// drawing), CaptionButtons.cpp, WindowDragging.cpp, TitleBarChrome.cpp (what
+// the strip is to the window system), TitleBarWindowMenu.cpp and
+// TitleBarAccessibility.cpp.
 #pragma once
 
 #include <memory>
@@ -31,21 +37,18 @@
 #include "fmx/stdctrls/SearchEditButton.h"
 #include "fmx/styles/Button.h"
 #include "fmx/styles/Label.h"
+#include "titlebar/AccessLetters.h"
+#include "titlebar/CaptionButton.h"
+#include "titlebar/MenuController.h"
+#include "titlebar/MenuData.h"
 #include "titlebar/MenuRoles.h"
 #include "titlebar/WindowMenu.h"
 
 // ---------------------------------------------------------------- unit constants
 
-inline constexpr char c_最小化按钮[] = "minstyle";
-inline constexpr char c_最大化按钮[] = "maxstyle";
-inline constexpr char c_关闭按钮[] = "closestyle";
 inline constexpr char c_主题条控制按钮和标题字体名称[] = "Webdings";
 inline constexpr float c_主题条控制按钮和标题字体大小 = 16;
 inline constexpr float c_主题条默认高度 = 64;
-inline constexpr char c_主菜单项目[] = "mainmenuitemstyle";
-inline constexpr char c_子菜单项目[] = "submenusitemtyle";
-inline constexpr char c_子菜单项目分隔[] = "menuseparatorstyle";
-inline constexpr char c_子菜单项目背板[] = "submenubackgroundstyle";
 inline constexpr float c_子菜单项目背板宽度 = 150;
 inline constexpr float c_主题条背景透明度 = 0.3f;
 inline constexpr fmx::TAlphaColor c_主题条背景颜色 = 0xFF000000;
@@ -53,37 +56,6 @@ inline constexpr fmx::TAlphaColor c_子菜单项目背景高亮颜色 = 0xFF7080
 inline constexpr float c_子菜单项目背景透明度 = 0.2f;
 inline constexpr float c_子菜单项目边框透明度 = 0.6f;
 inline constexpr char c_用户头像[] = "userheadimagestyle";
-
-// Calls visit(panel) for each panel that `opener` opens: each rectangle among
-// the frame's components, in stored order, whose TagString names the opener
-// (both read as role tags). The components are walked afresh by index on
-// every call, nothing is cached. stop() is asked before each component and
-// ends the walk when true; so does a visit that returns false. Returns
-// whether the walk went through to the end.
-template <class Visit, class Stop>
-bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& opener, Visit visit,
-                          Stop stop) {
-  const std::string name = RoleTagOf(opener.Name());
-  const int count = frame.ComponentCount();
-  for (int i = 0; i < count; ++i) {
-    if (stop()) return false;
-    // The list may have shrunk during a visit.
-    if (i >= frame.ComponentCount()) continue;
-    fmx::TComponent* component = frame.Components()[static_cast<size_t>(i)];
-    // The tag first: a few byte compares, where the class test is a cast.
-    if (!fmx::SameText(fmx::TrimmedView(component->TagString), name)) continue;
-    auto* panel = dynamic_cast<fmx::TRectangle*>(component);
-    if (!panel) continue;
-    if (!visit(*panel)) return false;
-  }
-  return true;
-}
-
-template <class Visit>
-bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& opener,
-                          Visit visit) {
-  return ForEachPanelOpenedBy(frame, opener, visit, [] { return false; });
-}
 
 // The frame's stored components in stored order, each as (class, field):
 // the one list from which the members below are declared, the fields the
@@ -168,7 +140,8 @@ bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& o
 
 class TfraTitleBar : public fmx::TFrame,
                      public fmx::IAccessibleProvider,
-                     public fmx::IWindowChrome {
+                     public fmx::IWindowChrome,
+                     private IMenuView {
   FMX_CLASS(TfraTitleBar, TFrame)
  public:
   explicit TfraTitleBar(fmx::TComponent* Owner);
@@ -228,14 +201,20 @@ class TfraTitleBar : public fmx::TFrame,
   bool PartParent(const fmx::TControl& part, fmx::TFmxObject*& parent) const override;
   std::optional<bool> DoPartAction(fmx::TControl& part, fmx::TAccessibleAction action) override;
 
-  // ---------------------------------------------------------------- keyboard (uTitleBarKeys.cpp)
+  // ---------------------------------------------------------------- the menus
+  // Their state, for reading; events reach it through the frame's handlers.
+  const TMenuController& Menus() const {
+    return *menus_;
+  }
+
+  // ---------------------------------------------------------------- keyboard
   // The frame previews every key of its form: F10 and Alt reach the menu bar
   // wherever the focus is.
   void DoPreviewKeyDown(int& key, char32_t& keyChar, fmx::TShiftState shift) override;
   void DoPreviewKeyUp(int& key, char32_t& keyChar, fmx::TShiftState shift) override;
 
  private:
-  // Tests look at the menu state and call the routines directly.
+  // Tests look at the look and compare the handlers' slots.
   friend class TTitleBarProbe;
 
   // ---------------------------------------------------------------- construction
@@ -245,10 +224,15 @@ class TfraTitleBar : public fmx::TFrame,
   fmx::TAlphaColor __KF_更改颜色透明度(fmx::TAlphaColor FColor, float FOpacity) const;
 
   // ---------------------------------------------------------------- caption buttons
+  // (CaptionButtons.cpp)
   void __KF_Label_MinMaxClose_OnApplyStyleLookup(fmx::TObject* Sender);
   void __KF_Label_MinMaxClose_OnClick(fmx::TObject* Sender);
   void __KF_Label_MinMaxClose_FontColor_OnMouseEnter(fmx::TObject* Sender);
   void __KF_Label_MinMaxClose_FontColor_OnMouseLeave(fmx::TObject* Sender);
+  // The caption buttons take the focus from Tab and act on Return and Space.
+  void SetUpCaptionButtonKeys();
+  void CaptionButtonKeyDown(fmx::TObject* Sender, int& Key, char32_t& KeyChar,
+                            fmx::TShiftState Shift);
 
   // ---------------------------------------------------------------- the window's menu
   void SetUpWindowMenu();
@@ -257,156 +241,56 @@ class TfraTitleBar : public fmx::TFrame,
   std::unique_ptr<TWindowMenu> windowMenu_;
 
   // ---------------------------------------------------------------- window dragging
-  // Where the window cannot place itself, a drag past the desktop's drag
+  // (WindowDragging.cpp) Where the window cannot place itself, a drag past the desktop's drag
   // distance asks the window system to move it.
   void HandMoveToWindowSystem(fmx::TForm& form, fmx::TShiftState Shift, fmx::TPointF at);
 
-  // ---------------------------------------------------------------- menu opening and hover
+  // ---------------------------------------------------------------- the menus' handlers
+  // Each hands its event to the controller; the frame's own part is the
+  // scratch role tag (f_StyleN) and the drawing below.
   void __KF_主菜单_OnMouseDown(fmx::TObject* Sender, fmx::TMouseButton Button,
                                fmx::TShiftState Shift, float X, float Y);
   void __KF_菜单_OnMouseEnter(fmx::TObject* Sender);
-  // Marks the items of a panel that open a further panel; false when the
-  // pointer left the menus before the end.
-  bool __KF_遍历子菜单背板中全部子菜单项目(fmx::TRectangle* FItem);
   void __KF_菜单_OnMouseLeave(fmx::TObject* Sender);
-  bool __KF_查找选中的菜单项目中是否有右向箭头(fmx::TRectangle* FItem, bool FCreated);
-  void __KF_创建选中菜单项目的右向箭头(fmx::TRectangle* FArrawParent);
-  void __KF_子菜单项目是否有下一级子菜单(fmx::TRectangle* FSubItem);
-
-  // ---------------------------------------------------------------- menu closing and click routing
   void __KF_子菜单_OnClick(fmx::TObject* Sender);
-  template <class FClass>
-  bool __KF_查找当前对象中是否存在指定的类(fmx::TObject* FObj) const;
-  // The tick's capture step, also run by a press while the menus are shown
-  // and watched (MenuPress), before the press reaches its target.
-  void CaptureStep(fmx::TControl* H);
+  // Every press of the host form, before it reaches its target.
   void MenuPress(fmx::TObject* Sender);
+  // The slots a captured control carries in place of its own.
   void __KF_HoveredControlCustomer_Click(fmx::TObject* sender);
   void __KF_HoveredControlCustomer_MouseLeave(fmx::TObject* sender);
 
-  // ---------------------------------------------------------------- hiding and repaint
+  // ---------------------------------------------------------------- drawing the menus
+  // Marks the items of a panel that open a further panel; false when the
+  // pointer left the menus before the end.
+  bool __KF_遍历子菜单背板中全部子菜单项目(fmx::TRectangle* FItem);
+  bool __KF_查找选中的菜单项目中是否有右向箭头(fmx::TRectangle* FItem, bool FCreated);
+  void __KF_创建选中菜单项目的右向箭头(fmx::TRectangle* FArrawParent);
+  void __KF_子菜单项目是否有下一级子菜单(fmx::TRectangle* FSubItem);
   void __KF_隐藏全部子菜单();
   void __KF_重画窗体清除多级菜单的残影();
 
-  // ---------------------------------------------------------------- menu state
-  // (uTitleBarMenuState.cpp) The menus' state has this one owner. Besides the fields the handlers
-  // above are written against (the flag f_子菜单显示, f_MouseLeave, the timer
-  // and the hover capture), it is the open panel and the highlighted item at
-  // each level, the label the highlight bar marks, whether the menu bar has
-  // the keys and where the focus was before the menus took it. The pointer's
-  // handlers, the keys and the screen reader's actions change it only
-  // through the operations below, and each operation then shows what it
-  // changed (panels, brushes, the highlight bar, access letters, focus).
-  // Nothing is read back from what is painted.
-
-  // Shows `panel` under `label` as the first level, or beside `item` as the
-  // level after the item's own.
-  void ShowFirstLevelPanel(fmx::TLabel& label, fmx::TRectangle& panel);
-  void ShowNextLevelPanel(fmx::TRectangle& item, fmx::TRectangle& panel);
-  // Hides the panels that sit beside the items of `item`'s panel (opened
-  // from its siblings); deeper ones keep their own visibility.
-  void HideSiblingPanels(fmx::TRectangle& item);
-  // Shows the panels `item` opens beside it, marking their openers.
-  void OpenPanelsOf(fmx::TRectangle& item);
-  // The press on a closed label: the flag goes true, the label's panels show
-  // with the arrow markers of their openers, and the watch starts when the
-  // scan ran to its end.
-  void OpenMenus(fmx::TLabel& label);
-  // The label the pointer or the keys go onto: every panel is hidden, the
-  // highlight bar moves there, and while the menus are shown the label's
-  // first panel shows.
-  void GoToLabel(fmx::TLabel& label);
-  // The closing press: every panel hidden, the flag false.
-  void CloseMenus();
-  // Paints an item in the highlight or the standard brushes.
-  void PaintItem(fmx::TRectangle& item, bool highlighted);
-  void RestoreAllItems();
-  // Every way of closing ends here, after the flag went false: the menu bar
-  // lets go of the keys, the access letters go and the focus returns.
-  void MenusClosed();
-  void HighlightItem(fmx::TRectangle& item);
-  void RestoreItem(fmx::TRectangle& item);
-  void MarkLabel(fmx::TLabel& label);
-  void UnmarkLabel();
-  // Starts the watch unless a hover capture holds (its release resumes it).
-  void StartWatch();
-  void CaptureHoveredControl(fmx::TControl& H);
-  void ReleaseHoverCapture();
-  // The focus goes to a menu control, remembering where it was; and back.
-  void TakeMenuFocus(fmx::TControl& target);
-  void GiveMenuFocusBack();
-  void SetBarHasKeys(bool keys);
-  void SetAltHeld(bool held);
-  void ShowAccessLetters();
-  // Level of a panel shown by the menus (0 under its label), or -1.
-  int LevelOfPanel(const fmx::TFmxObject* panel) const;
-  void ForgetLevelsFrom(size_t level);
-  bool IsMenuControl(const fmx::TControl* control) const;
-
-  // The open panel at each level, the first under menuLabel_.
-  std::vector<fmx::TWeak<fmx::TRectangle>> openPanels_;
-  // The highlighted item at each level (empty where none is).
-  std::vector<fmx::TWeak<fmx::TRectangle>> highlighted_;
-  // Each panel the menus have shown, with the level it was shown at.
-  std::vector<std::pair<const fmx::TFmxObject*, int>> panelLevels_;
-  fmx::TWeak<fmx::TLabel> menuLabel_;  // the label the highlight bar marks
-  bool labelMarked_ = false;           // the highlight bar shows
-  bool capturing_ = false;             // a hover capture holds
-  bool barHasKeys_ = false;            // the menu bar has the keys
-  bool altHeld_ = false;               // Alt is down: the access letters show
-  bool altAlone_ = false;              // and no other key came since
-  bool lettersShown_ = false;          // the labels show their access letters
-  fmx::TWeak<fmx::TControl> focusBefore_;
-
-  // ---------------------------------------------------------------- keyboard (uTitleBarKeys.cpp)
-  // The keys read the state above and change it through its operations.
-  void SetUpKeyboard();
-  void CaptionButtonKeyDown(fmx::TObject* Sender, int& Key, char32_t& KeyChar,
-                            fmx::TShiftState Shift);
-  bool MenuKey(int key, fmx::TShiftState shift);
-  void EnterMenuBar(fmx::TLabel* label);
-  void LeaveMenuBar();
-  void SwitchMainMenu(int step, bool openIt);
-  void OpenMainMenu(fmx::TLabel& label, bool last);
-  void MoveHighlight(int level, int step);
-  void CloseDeepestLevel();
-  void ChooseItem(fmx::TRectangle& item);
-  std::vector<fmx::TLabel*> MainMenuLabels() const;
-  fmx::TLabel* LabelForAccessKey(int key) const;
-  std::vector<fmx::TRectangle*> ItemsOf(const fmx::TRectangle& panel) const;
-  std::vector<fmx::TRectangle*> PanelsOpenedBy(const fmx::TControl& opener) const;
-  // How many levels are open, the deepest with a highlighted item (0 when
-  // none is), and what each level holds.
-  int OpenLevels() const;
-  int KeyLevel() const;
-  fmx::TRectangle* OpenPanelAt(int level) const;
-  fmx::TRectangle* HighlightedAt(int level) const;
-  fmx::TLabel* MarkedLabel() const;
+  // IMenuView: what the controller asks the frame to show.
+  void HideEveryPanel() override;
+  bool MarkOpeners(fmx::TRectangle& panel) override;
+  void PaintItem(fmx::TRectangle& item, bool highlighted) override;
+  void ShowMark(fmx::TLabel* label) override;
+  void ShowAccessLetters(bool shown) override;
+  void Repaint() override;
+  fmx::TNotifyEvent HookedClick() override;
+  fmx::TNotifyEvent HookedLeave() override;
 
   // ---------------------------------------------------------------- state
+  std::unique_ptr<TMenuController> menus_;
   bool f_MouseDowned = false;
   fmx::TPointF f_MouseDownPosition;
+  // Scratch: the role tag of the control a handler classified last.
   std::string f_StyleN;
   std::unique_ptr<fmx::TBrush> f_子菜单高亮背景颜色;
   std::unique_ptr<fmx::TBrush> f_子菜单标准背景颜色;
   std::unique_ptr<fmx::TStrokeBrush> f_子菜单高亮边框颜色;
   std::unique_ptr<fmx::TStrokeBrush> f_子菜单标准边框颜色;
-  // Weak: the captured control may belong to the host and go away first.
-  fmx::TWeak<fmx::TControl> f_HoveredControl;
-  fmx::TNotifyEvent f_SavedClickEvent;
-  fmx::TNotifyEvent f_SavedMouseLeaveEvent;
   std::unique_ptr<fmx::TRectangle> f_主菜单高亮显示条;
-  bool f_子菜单显示 = false;
-  bool f_MouseLeave = false;
 };
-
-// The access letter of a main menu label (its key code), or 0.
-int AccessKeyOf(const fmx::TComponent& label);
-// What a main menu label shows after its text while the access letters show
-// ("(F)"), or nothing for a label without one.
-std::string AccessLetterSuffix(const fmx::TComponent& label);
-// A main menu label's text without its access letter: its name.
-std::string MenuLabelName(const fmx::TLabel& label);
 
 // Makes TfraTitleBar known to stored layouts (idempotent); the program calls
 // it before the first form is read.

@@ -122,7 +122,8 @@ TEST_F(HostileStyle, EachIsRefusedOnOneLineOrAppliedWithinTheBounds) {
 // allowed.
 TEST_F(HostileStyle, ControlsInsideALookTakeTheirOwnLooks) {
   for (const test::THostileStyle& style : test::HostileStyles(false))
-    if (style.Name == "nested") TStyleManager::SetStyleFromFile(WriteFile("nested.style", style.Text));
+    if (style.Name == "nested")
+      TStyleManager::SetStyleFromFile(WriteFile("nested.style", style.Text));
   ASSERT_FALSE(TStyleManager::IsDefaultActive());
   (void)form->MakeScreenshot();
   auto* look = dynamic_cast<TControl*>(form->btn1->StyleObject());
@@ -153,7 +154,8 @@ TEST_F(HostileStyle, RestylesKeepNothingOfTheLooksTheyReplace) {
     }
     return std::make_pair(first, Held(*form));
   };
-  const auto [loaded, reloaded] = heldAfterRepeating([&] { TStyleManager::SetStyleFromFile(file); });
+  const auto [loaded, reloaded] =
+      heldAfterRepeating([&] { TStyleManager::SetStyleFromFile(file); });
   EXPECT_EQ(reloaded, loaded);
   const auto [plain, replain] = heldAfterRepeating([] { TStyleManager::SetStyle(nullptr); });
   EXPECT_EQ(replain, plain);
@@ -193,8 +195,10 @@ TEST_F(HostileStyle, FileNamesWithControlCharactersAreShownEscaped) {
   } catch (const EStyleError& e) {
     const std::string what = e.what();
     EXPECT_EQ(what.find('\n'), std::string::npos) << what;
-    EXPECT_EQ(what.rfind("Cannot load style from file " + dir + "broken\\nname.style: entry 'labelstyle'", 0),
-              0u)
+    EXPECT_EQ(
+        what.rfind("Cannot load style from file " + dir + "broken\\nname.style: entry 'labelstyle'",
+                   0),
+        0u)
         << what;
   }
 }

@@ -13,23 +13,23 @@
 #include "support/TestEnvironment.h"
 #include "titlebar/uTitleBar.h"
 
-// Reaches the title bar's private state; the class names it as a friend.
+// Reads the title bar's private fields (the class names it as a friend) and
+// the menus' state (the controller's own readers); events go in as the
+// pointer and the keys raise them.
 class TTitleBarProbe {
  public:
   explicit TTitleBarProbe(TfraTitleBar& frame) : f(frame) {}
 
   const std::string& StyleN() const { return f.f_StyleN; }
-  void SetStyleN(const std::string& s) { f.f_StyleN = s; }
-  bool MenuShown() const { return f.f_子菜单显示; }
-  bool MouseLeft() const { return f.f_MouseLeave; }
-  void SetMouseLeft(bool v) { f.f_MouseLeave = v; }
+  bool MenuShown() const { return f.Menus().Shown(); }
+  bool MouseLeft() const { return f.Menus().PointerLeft(); }
   bool MouseDowned() const { return f.f_MouseDowned; }
   fmx::TPointF MouseDownPosition() const { return f.f_MouseDownPosition; }
-  fmx::TControl* Captured() const { return f.f_HoveredControl.Get(); }
-  bool Capturing() const { return f.capturing_; }
-  bool BarHasKeys() const { return f.barHasKeys_; }
-  const fmx::TNotifyEvent& SavedClick() const { return f.f_SavedClickEvent; }
-  const fmx::TNotifyEvent& SavedLeave() const { return f.f_SavedMouseLeaveEvent; }
+  fmx::TControl* Captured() const { return f.Menus().Captured(); }
+  bool Capturing() const { return f.Menus().Capturing(); }
+  bool BarHasKeys() const { return f.Menus().BarHasKeys(); }
+  const fmx::TNotifyEvent& SavedClick() const { return f.Menus().SavedClick(); }
+  const fmx::TNotifyEvent& SavedLeave() const { return f.Menus().SavedLeave(); }
   fmx::TRectangle* Bar() const { return f.f_主菜单高亮显示条.get(); }
   const fmx::TBrush& HighlightFill() const { return *f.f_子菜单高亮背景颜色; }
   const fmx::TStrokeBrush& HighlightStroke() const { return *f.f_子菜单高亮边框颜色; }

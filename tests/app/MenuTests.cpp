@@ -136,8 +136,8 @@ class Menus : public MainFormTest {
   }
 };
 
-// The menu state machine, row for row as the tables above the title bar's
-// menu handlers give it (read from that comment, so the two cannot drift):
+// The menu state machine, row for row as the tables in the menu controller's
+// header give it (read from that comment, so the two cannot drift):
 // each transition starts from a new window brought into its state by pointer
 // events and ticks, then takes its event and is checked against the columns
 // of the state it reaches.
@@ -251,19 +251,32 @@ const char* Describe(MenuEvent e) {
   return "?";
 }
 
-constexpr MenuState kStates[] = {
-    MenuState::Closed,      MenuState::OpenWatching, MenuState::OpenCaptured,
-    MenuState::ClosedWatching, MenuState::ClosedCaptured, MenuState::Bar,
-    MenuState::BarWatching, MenuState::BarCaptured,  MenuState::OpenKeys,
-    MenuState::OpenKeysCaptured};
-constexpr MenuEvent kEvents[] = {
-    MenuEvent::LabelPress,       MenuEvent::TickOnCapturable, MenuEvent::TickOnMenuStructure,
-    MenuEvent::ClickOnCapturable, MenuEvent::ClickOnOpener,   MenuEvent::LeafClickWithoutPress,
-    MenuEvent::LeaveCaptured,    MenuEvent::ClickOnCaptured,  MenuEvent::F10,
-    MenuEvent::AltAlone,         MenuEvent::AltLetter,        MenuEvent::Escape,
-    MenuEvent::Down,             MenuEvent::Up,               MenuEvent::Right,
-    MenuEvent::Tab,              MenuEvent::Return,           MenuEvent::ReturnOnLeaf,
-    MenuEvent::RightOnLeaf,      MenuEvent::LeftOnFirstLevel, MenuEvent::RightOnOpener};
+constexpr MenuState kStates[] = {MenuState::Closed,         MenuState::OpenWatching,
+                                 MenuState::OpenCaptured,   MenuState::ClosedWatching,
+                                 MenuState::ClosedCaptured, MenuState::Bar,
+                                 MenuState::BarWatching,    MenuState::BarCaptured,
+                                 MenuState::OpenKeys,       MenuState::OpenKeysCaptured};
+constexpr MenuEvent kEvents[] = {MenuEvent::LabelPress,
+                                 MenuEvent::TickOnCapturable,
+                                 MenuEvent::TickOnMenuStructure,
+                                 MenuEvent::ClickOnCapturable,
+                                 MenuEvent::ClickOnOpener,
+                                 MenuEvent::LeafClickWithoutPress,
+                                 MenuEvent::LeaveCaptured,
+                                 MenuEvent::ClickOnCaptured,
+                                 MenuEvent::F10,
+                                 MenuEvent::AltAlone,
+                                 MenuEvent::AltLetter,
+                                 MenuEvent::Escape,
+                                 MenuEvent::Down,
+                                 MenuEvent::Up,
+                                 MenuEvent::Right,
+                                 MenuEvent::Tab,
+                                 MenuEvent::Return,
+                                 MenuEvent::ReturnOnLeaf,
+                                 MenuEvent::RightOnLeaf,
+                                 MenuEvent::LeftOnFirstLevel,
+                                 MenuEvent::RightOnOpener};
 
 struct TTransition {
   MenuState from;
@@ -271,11 +284,11 @@ struct TTransition {
   MenuState to;
 };
 
-// The rows of a table in the comment above the title bar's menu handlers:
+// The rows of a table in the comment of the menu controller's header:
 // the lines after the heading that starts with `heading`, up to the first
 // blank comment line, without their comment marks.
 std::vector<std::string> TableInSource(const std::string& heading) {
-  std::ifstream source(std::string(VELMORA_SOURCE_DIR) + "/titlebar/uTitleBar.cpp");
+  std::ifstream source(std::string(VELMORA_SOURCE_DIR) + "/titlebar/MenuController.h");
   std::vector<std::string> rows;
   bool inTable = false;
   for (std::string line; std::getline(source, line);) {
@@ -353,7 +366,7 @@ TEST_F(Menus, StateMachineTable) {
   using S = MenuState;
   using E = MenuEvent;
   const std::vector<TTransition> table = TransitionsFromSource();
-  ASSERT_FALSE(table.empty()) << "no transition table above the menu handlers";
+  ASSERT_FALSE(table.empty()) << "no transition table in the menu controller's header";
   const std::map<MenuState, TStateColumns> states = StatesFromSource();
   for (S s : kStates) ASSERT_TRUE(states.count(s)) << "no row for the state " << Describe(s);
   for (E e : kEvents)
@@ -567,9 +580,7 @@ TEST_F(Menus, KeyboardStateMachine) {
   const auto Escape = [&] { Key(vkEscape); };
   const auto AltE = [&] { Key('E', TShiftState{TShiftState::ssAlt}); };
   // Into 文件 → 打开 → 打开-剪切 → 剪切-关于 by keys.
-  const auto ToCutAbout = [&] {
-    F10(), Down(), Right(), Down(), Key(vkReturn);
-  };
+  const auto ToCutAbout = [&] { F10(), Down(), Right(), Down(), Key(vkReturn); };
   const auto PointerOnOpenCut = [&] {
     Click(*bar->lblFile);
     MoveTo(*bar->rect_ITEM_FileOpen);
@@ -605,8 +616,7 @@ TEST_F(Menus, KeyboardStateMachine) {
       {"Left on the first level: the previous main menu", [&] { F10(), Down(); }, Left,
        "open +timer bar=lblHelp panels=Help items=About focus=About"},
       {"Escape on the bar", F10, Escape, "closed focus=btn1"},
-      {"Alt+E", [] {}, AltE,
-       "open +timer bar=lblEdit panels=Edit items=EditCopy focus=EditCopy"},
+      {"Alt+E", [] {}, AltE, "open +timer bar=lblEdit panels=Edit items=EditCopy focus=EditCopy"},
       {"Down, Down", AltE, [&] { Down(), Down(); },
        "open +timer bar=lblEdit panels=Edit items=EditSelAll focus=EditSelAll"},
       {"Alt+H with a menu open", AltE, [&] { Key('H', TShiftState{TShiftState::ssAlt}); },
@@ -916,7 +926,8 @@ TEST_F(Menus, SiblingPanelsGiveWayAndDeeperOnesReturnWithTheirParent) {
 }
 
 TEST_F(Menus, HidingAllPanelsRepaintsEvenWhenNoneIsShown) {
-  probe->SetStyleN("");
+  MoveTo(*bar->lblCloseBtn);  // another tag in the scratch field
+  ASSERT_EQ(probe->StyleN(), "closestyle");
   form->InvalidateRect({0, 0, 1, 1});
   probe->HideAll();
   EXPECT_TRUE(LastRepaintCoversTheWindow());
@@ -925,7 +936,8 @@ TEST_F(Menus, HidingAllPanelsRepaintsEvenWhenNoneIsShown) {
 }
 
 TEST_F(Menus, AnEarlyLeaveStopsTheOpeningPress) {
-  probe->SetMouseLeft(true);
+  probe->MenuLeave()(bar->lblFile);
+  ASSERT_TRUE(probe->MouseLeft());
   probe->MenuDown()(bar->lblFile, TMouseButton::mbLeft, {}, 0, 0);
   EXPECT_TRUE(probe->MenuShown());
   EXPECT_FALSE(bar->rect_SMBG_File->Visible());
@@ -1090,7 +1102,7 @@ TEST_F(Menus, LeavingCapturedControls) {
   MoveTo(*exit);
   Tick();
   ASSERT_EQ(probe->Captured(), exit);
-  probe->SetMouseLeft(false);
+  ASSERT_FALSE(probe->MouseLeft());  // the pointer entered it last
   MoveTo(Border(*bar->rect_SMBG_File));
   EXPECT_TRUE(AtRest(*exit));
   EXPECT_EQ(exit->Fill().Kind(), TBrushKind::None);

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 

@@ -20,25 +20,23 @@ namespace {
 
 // Sandbox controls no handler of the program refers to: destroying one is
 // what any control's death looks like to the title bar.
-const char* const kSandbox[] = {"chk1",   "chk2",   "RadioButton1", "RadioButton2", "swtch1",
-                                "swtch2", "ScrollBar1", "pb1",      "pnl1",         "pnl2",
-                                "CalloutPanel1", "trckbr1", "lb1",  "slctn1",       "Expander1",
-                                "btn2"};
+const char* const kSandbox[] = {
+    "chk1", "chk2", "RadioButton1",  "RadioButton2", "swtch1", "swtch2", "ScrollBar1", "pb1",
+    "pnl1", "pnl2", "CalloutPanel1", "trckbr1",      "lb1",    "slctn1", "Expander1",  "btn2"};
 constexpr int kSandboxCount = static_cast<int>(std::size(kSandbox));
 
 // The screen the window manager maximizes to (the suites' offscreen screen).
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 800;
 
-const int kKeys[] = {fmx::vkTab,  fmx::vkReturn, fmx::vkSpace, fmx::vkEscape, fmx::vkLeft,
-                     fmx::vkUp,   fmx::vkRight,  fmx::vkDown,  fmx::vkHome,   fmx::vkEnd,
-                     fmx::vkPrior, fmx::vkNext,  fmx::vkMenu,  fmx::vkF1,     fmx::vkA,
-                     fmx::vkC,    fmx::vkX,      fmx::vkDelete, fmx::vkBack,  fmx::vkF10};
+const int kKeys[] = {fmx::vkTab,   fmx::vkReturn, fmx::vkSpace,  fmx::vkEscape, fmx::vkLeft,
+                     fmx::vkUp,    fmx::vkRight,  fmx::vkDown,   fmx::vkHome,   fmx::vkEnd,
+                     fmx::vkPrior, fmx::vkNext,   fmx::vkMenu,   fmx::vkF1,     fmx::vkA,
+                     fmx::vkC,     fmx::vkX,      fmx::vkDelete, fmx::vkBack,   fmx::vkF10};
 // The keys of the menus, drawn more often: the bar, its letters, the
 // arrows, choosing, leaving.
-const int kMenuKeys[] = {fmx::vkF10,  fmx::vkMenu,  fmx::vkLeft, fmx::vkRight,  fmx::vkUp,
+const int kMenuKeys[] = {fmx::vkF10,  fmx::vkMenu,   fmx::vkLeft,  fmx::vkRight,  fmx::vkUp,
                          fmx::vkDown, fmx::vkReturn, fmx::vkSpace, fmx::vkEscape, fmx::vkTab};
-const int kAccessLetters[] = {'F', 'E', 'H'};
 
 std::string NameOf(const fmx::TFmxObject* o) {
   if (!o) return "none";
@@ -122,7 +120,9 @@ TWorld::~TWorld() {
   test::ResetEnvironment();
 }
 
-bool TWorld::Ended() const { return form_->IsClosed(); }
+bool TWorld::Ended() const {
+  return form_->IsClosed();
+}
 
 TControl* TWorld::Sandbox(int index) const {
   if (index < 0 || index >= kSandboxCount) return nullptr;
@@ -159,8 +159,7 @@ TPointF TWorld::PickPoint(std::mt19937_64& random) {
     for (fmx::TComponent* c : bar_->Components()) {
       auto* rect = dynamic_cast<fmx::TRectangle*>(c);
       if (!rect || !Shown(*rect)) continue;
-      const std::string tag = RoleTagOf(rect->StyleName());
-      if (tag == c_子菜单项目背板 || tag == c_子菜单项目) open.push_back(rect);
+      if (IsMenuPanel(*rect) || IsMenuItem(*rect)) open.push_back(rect);
     }
     if (!open.empty()) return Inside(random, *open[Between(random, 0, int(open.size()) - 1)]);
     return Inside(random, *bar_->lblFile);
@@ -171,7 +170,8 @@ TPointF TWorld::PickPoint(std::mt19937_64& random) {
     return Inside(random, *parts[Between(random, 0, 3)]);
   }
   if (r < 0.90) {
-    std::vector<TControl*> host = {form_->btn1, form_->btn3, form_->btn4, form_->btn5, form_->rect1};
+    std::vector<TControl*> host = {form_->btn1, form_->btn3, form_->btn4, form_->btn5,
+                                   form_->rect1};
     for (int i = 0; i < kSandboxCount; ++i)
       if (TControl* c = Sandbox(i)) host.push_back(c);
     return Inside(random, *host[static_cast<size_t>(Between(random, 0, int(host.size()) - 1))]);
@@ -215,8 +215,8 @@ std::vector<TEvent> TWorld::Next(std::mt19937_64& random) {
   if (r < 0.65) {
     std::vector<TEvent> dbl;
     if (Chance(random, 0.5)) dbl.push_back(move(PickPoint(random)));
-    dbl.insert(dbl.end(), {at(TKind::Down, 0), at(TKind::Up, 0), at(TKind::DoubleDown, 0),
-                           at(TKind::Up, 0)});
+    dbl.insert(dbl.end(),
+               {at(TKind::Down, 0), at(TKind::Up, 0), at(TKind::DoubleDown, 0), at(TKind::Up, 0)});
     return dbl;
   }
   if (r < 0.67) return {at(TKind::Leave)};
@@ -224,7 +224,8 @@ std::vector<TEvent> TWorld::Next(std::mt19937_64& random) {
   if (r < 0.70) {
     // The menus from the keyboard: Alt+letter, or one of their keys.
     if (Chance(random, 0.2))
-      return {at(TKind::Key, kAccessLetters[Between(random, 0, 2)], fmx::TShiftState::ssAlt)};
+      return {at(TKind::Key, AccessKeys()[Between(random, 0, int(AccessKeys().size()) - 1)].Key,
+                 fmx::TShiftState::ssAlt)};
     return {at(TKind::Key, kMenuKeys[Between(random, 0, int(std::size(kMenuKeys)) - 1)])};
   }
   if (r < 0.73) {
@@ -261,7 +262,8 @@ std::vector<TEvent> TWorld::Next(std::mt19937_64& random) {
     // style button) cannot meet either.
     bool captured = false;
     for (const auto& [control, slots] : original_)
-      if (TControl* c = slots.Control.Get(); c && c->OnClick == probe_->HookedClick()) captured = true;
+      if (TControl* c = slots.Control.Get(); c && c->OnClick == probe_->HookedClick())
+        captured = true;
     if (captured) return {at(TKind::Tick, 100)};
     return {at(TKind::Restyle, Between(random, 0, int(styles_.Samples.size())))};
   }
@@ -331,7 +333,9 @@ void TWorld::Apply(const TEvent& e) {
       break;
     case TKind::Key: {
       int key = e.A;
-      char32_t ch = (e.A >= 'A' && e.A <= 'Z') ? char32_t(e.A + 32) : e.A == fmx::vkSpace ? U' ' : 0;
+      char32_t ch = (e.A >= 'A' && e.A <= 'Z') ? char32_t(e.A + 32)
+                    : e.A == fmx::vkSpace      ? U' '
+                                               : 0;
       fmx::TShiftState shift{static_cast<unsigned>(e.B)};
       form_->KeyDown(key, ch, shift);
       key = e.A;
@@ -360,8 +364,9 @@ void TWorld::Apply(const TEvent& e) {
       test::Dialogs().answers.push_back(
           e.A == 0    ? std::string()
           : e.A == -1 ? styles_.BrokenFile
-          : e.A < -1  ? styles_.HostileFiles[static_cast<size_t>(-2 - e.A) % styles_.HostileFiles.size()]
-                      : styles_.SampleFiles[size_t(e.A - 1)]);
+          : e.A < -1
+              ? styles_.HostileFiles[static_cast<size_t>(-2 - e.A) % styles_.HostileFiles.size()]
+              : styles_.SampleFiles[size_t(e.A - 1)]);
       break;
     case TKind::Kill:
       if (Sandbox(e.A)) ++coverage_.Killed;
@@ -417,8 +422,7 @@ std::string TWorld::Check() {
   bool panelShown = false;
   for (fmx::TComponent* c : bar_->Components()) {
     auto* rect = dynamic_cast<fmx::TRectangle*>(c);
-    if (rect && RoleTagOf(rect->StyleName()) == c_子菜单项目背板 && Shown(*rect))
-      panelShown = true;
+    if (rect && IsMenuPanel(*rect) && Shown(*rect)) panelShown = true;
   }
   if (probe_->MenuShown() && !panelShown) return "the menus count as open but no panel is shown";
   if (!probe_->MenuShown() && panelShown) return "a panel is shown while the menus count as closed";
@@ -443,7 +447,7 @@ std::string TWorld::Check() {
   }
 
   // The access letters show exactly while the menu bar has the keys.
-  const bool letters = bar_->lblFile->Text().ends_with("(F)");
+  const bool letters = bar_->lblFile->Text().ends_with(AccessLetterSuffix(*bar_->lblFile));
   if (letters != probe_->BarHasKeys())
     return letters ? "the access letters show but the menu bar does not have the keys"
                    : "the menu bar has the keys but shows no access letters";
@@ -453,7 +457,8 @@ std::string TWorld::Check() {
                                                     {"captured", form_->Captured()},
                                                     {"focused", form_->Focused()}};
   for (const auto& [what, c] : refs)
-    if (c && c->Root() != form_) return std::string("the ") + what + " control is outside the window";
+    if (c && c->Root() != form_)
+      return std::string("the ") + what + " control is outside the window";
 
   // No handler failed, except to say that the broken file is broken or that
   // a hostile file crosses a bound (with the reason that file gives).
@@ -481,7 +486,7 @@ std::string TWorld::Check() {
 
   coverage_.MenuOpen += probe_->MenuShown();
   coverage_.Captured += hooked != nullptr;
-  coverage_.CapturedItem += hooked && RoleTagOf(hooked->StyleName()) == c_子菜单项目;
+  coverage_.CapturedItem += hooked && IsMenuItem(*hooked);
   coverage_.Maximized += state == fmx::TWindowState::wsMaximized;
   coverage_.Minimized += state == fmx::TWindowState::wsMinimized;
   return "";

@@ -1,10 +1,11 @@
-// The operations on the menus' state (see the header's "menu state"): each
-// changes the state and then shows what it changed. The pointer's handlers
-// (uTitleBar.cpp), the keys (uTitleBarKeys.cpp) and the screen reader's
-// actions (TitleBarAccessibility.cpp) all go through these.
+// The operations on the menus' state: each changes the state, then has the
+// view show what changed (panels, brushes, the highlight bar, access
+// letters) and moves the focus where the menus have it.
 #include <algorithm>
 
-#include "titlebar/uTitleBar.h"
+#include "fmx/Form.h"
+#include "titlebar/MenuController.h"
+#include "titlebar/MenuData.h"
 
 using namespace fmx;
 
@@ -23,17 +24,57 @@ void PlacePanel(TRectangle& panel, TFmxObject* parent, float x, float y) {
 
 // ---------------------------------------------------------------- levels
 
-int TfraTitleBar::LevelOfPanel(const TFmxObject* panel) const {
+int TMenuController::LevelOfPanel(const TFmxObject* panel) const {
   for (const auto& [shown, level] : panelLevels_)
     if (shown == panel) return level;
   return -1;
 }
 
-void TfraTitleBar::ForgetLevelsFrom(size_t level) {
+void TMenuController::ForgetLevelsFrom(size_t level) {
   if (openPanels_.size() > level) openPanels_.resize(level);
 }
 
-void TfraTitleBar::ShowFirstLevelPanel(TLabel& label, TRectangle& panel) {
+int TMenuController::OpenLevels() const {
+  if (!f_子菜单显示) return 0;
+  int levels = 0;
+  for (const TWeak<TRectangle>& panel : openPanels_) {
+    if (!panel) break;
+    ++levels;
+  }
+  return levels;
+}
+
+TRectangle* TMenuController::OpenPanelAt(int level) const {
+  return level >= 0 && level < OpenLevels() ? openPanels_[static_cast<size_t>(level)].Get()
+                                            : nullptr;
+}
+
+TRectangle* TMenuController::HighlightedAt(int level) const {
+  return level >= 0 && static_cast<size_t>(level) < highlighted_.size()
+             ? highlighted_[static_cast<size_t>(level)].Get()
+             : nullptr;
+}
+
+int TMenuController::KeyLevel() const {
+  int level = 0;
+  for (int k = 0; k < OpenLevels(); ++k)
+    if (HighlightedAt(k)) level = k;
+  return level;
+}
+
+bool TMenuController::IsOpen(const TRectangle& panel) const {
+  for (int k = 0; k < OpenLevels(); ++k)
+    if (OpenPanelAt(k) == &panel) return true;
+  return false;
+}
+
+TLabel* TMenuController::MarkedLabel() const {
+  return labelMarked_ ? menuLabel_.Get() : nullptr;
+}
+
+// ---------------------------------------------------------------- panels
+
+void TMenuController::ShowFirstLevelPanel(TLabel& label, TRectangle& panel) {
   PlacePanel(panel, &label, 0, label.Height() + label.Position().Y());
   std::erase_if(panelLevels_, [&](const auto& p) { return p.first == &panel; });
   panelLevels_.emplace_back(&panel, 0);
@@ -41,7 +82,7 @@ void TfraTitleBar::ShowFirstLevelPanel(TLabel& label, TRectangle& panel) {
   menuLabel_ = &label;
 }
 
-void TfraTitleBar::ShowNextLevelPanel(TRectangle& item, TRectangle& panel) {
+void TMenuController::ShowNextLevelPanel(TRectangle& item, TRectangle& panel) {
   TFmxObject* holder = item.Parent();
   PlacePanel(panel, holder, item.Width() + item.Position().X() - 1, item.Position().Y());
   const int level = LevelOfPanel(holder);
@@ -52,7 +93,7 @@ void TfraTitleBar::ShowNextLevelPanel(TRectangle& item, TRectangle& panel) {
   if (openPanels_.size() == static_cast<size_t>(level) + 1) openPanels_.emplace_back(&panel);
 }
 
-void TfraTitleBar::HideSiblingPanels(TRectangle& item) {
+void TMenuController::HideSiblingPanels(TRectangle& item) {
   TFmxObject* holder = item.Parent();
   if (!holder) return;
   const int siblings = holder->ChildrenCount();
@@ -63,60 +104,65 @@ void TfraTitleBar::HideSiblingPanels(TRectangle& item) {
     ForgetLevelsFrom(static_cast<size_t>(level) + 1);
 }
 
-void TfraTitleBar::OpenPanelsOf(TRectangle& item) {
-  ForEachPanelOpenedBy(*this, item, [&](TRectangle& panel) {
+void TMenuController::OpenPanelsOf(TRectangle& item) {
+  ForEachPanelOpenedBy(frame_, item, [&](TRectangle& panel) {
     ShowNextLevelPanel(item, panel);
-    __KF_遍历子菜单背板中全部子菜单项目(&panel);
+    view_.MarkOpeners(panel);
     return true;
   });
 }
 
+void TMenuController::HideAllPanels() {
+  view_.HideEveryPanel();
+  ForgetLevelsFrom(0);
+}
+
 // ---------------------------------------------------------------- opening and closing
 
-void TfraTitleBar::OpenMenus(TLabel& label) {
+void TMenuController::OpenMenus(TLabel& label) {
   f_子菜单显示 = true;
   menuLabel_ = &label;
   const bool complete = ForEachPanelOpenedBy(
-      *this, label,
+      frame_, label,
       [&](TRectangle& panel) {
         ShowFirstLevelPanel(label, panel);
-        return __KF_遍历子菜单背板中全部子菜单项目(&panel);
+        return view_.MarkOpeners(panel);
       },
       [this] { return f_MouseLeave; });
   if (complete) StartWatch();
-  // The focus follows the menus as when the keys open them (they move it on
-  // themselves): the label whose menu the pointer opened has it, so a screen
-  // reader says which menu is open.
+  // The focus follows the menus as when the keys open them: the label whose
+  // menu the pointer opened has it, so a screen reader says which menu is
+  // open.
   if (f_子菜单显示 && !barHasKeys_ && label.AbsoluteVisible()) TakeMenuFocus(label);
 }
 
-void TfraTitleBar::GoToLabel(TLabel& label) {
-  __KF_隐藏全部子菜单();
+void TMenuController::GoToLabel(TLabel& label) {
+  HideAllPanels();
   // Items highlighted on the way (by the keys) give way with their panels.
   RestoreAllItems();
   MarkLabel(label);
   // The first panel the label opens, while the menus are shown.
   if (f_子菜单显示)
     ForEachPanelOpenedBy(
-        *this, label,
+        frame_, label,
         [&](TRectangle& panel) {
           ShowFirstLevelPanel(label, panel);
-          __KF_遍历子菜单背板中全部子菜单项目(&panel);
+          view_.MarkOpeners(panel);
           return false;
         },
         [this] { return f_MouseLeave; });
 }
 
-void TfraTitleBar::CloseMenus() {
+void TMenuController::CloseMenus() {
   f_子菜单显示 = false;
-  __KF_隐藏全部子菜单();
+  HideAllPanels();
   MenusClosed();
 }
 
-void TfraTitleBar::MenusClosed() {
+void TMenuController::MenusClosed() {
   // Items the keys highlighted go with their panels; the one under the
   // pointer keeps its highlight until the pointer leaves it.
-  const TCustomForm* form = Form();
+  const TCustomForm* form = Host();
   const TControl* hovered = form ? form->GetHovered() : nullptr;
   for (TWeak<TRectangle>& h : highlighted_)
     if (TRectangle* item = h.Get(); item && item != hovered) RestoreItem(*item);
@@ -124,19 +170,14 @@ void TfraTitleBar::MenusClosed() {
   GiveMenuFocusBack();
 }
 
-void TfraTitleBar::StartWatch() {
+void TMenuController::StartWatch() {
   // A capture holds the watch; its release sets it to the flag again.
-  if (!capturing_) tmrMenu->SetEnabled(true);
+  if (!capturing_) watch_.SetEnabled(true);
 }
 
 // ---------------------------------------------------------------- highlight
 
-void TfraTitleBar::PaintItem(TRectangle& item, bool highlighted) {
-  item.Fill().Assign(highlighted ? *f_子菜单高亮背景颜色 : *f_子菜单标准背景颜色);
-  item.Stroke().Assign(highlighted ? *f_子菜单高亮边框颜色 : *f_子菜单标准边框颜色);
-}
-
-void TfraTitleBar::HighlightItem(TRectangle& item) {
+void TMenuController::HighlightItem(TRectangle& item) {
   const int level = LevelOfPanel(item.Parent());
   if (level >= 0) {
     // One item a level; what the levels below showed goes with it.
@@ -144,52 +185,51 @@ void TfraTitleBar::HighlightItem(TRectangle& item) {
     if (highlighted_.size() <= at) highlighted_.resize(at + 1);
     for (size_t k = at; k < highlighted_.size(); ++k)
       if (TRectangle* other = highlighted_[k].Get(); other && other != &item)
-        PaintItem(*other, false);
+        view_.PaintItem(*other, false);
     highlighted_.resize(at + 1);
     highlighted_[at] = &item;
   }
-  PaintItem(item, true);
+  view_.PaintItem(item, true);
 }
 
-void TfraTitleBar::RestoreItem(TRectangle& item) {
-  PaintItem(item, false);
+void TMenuController::RestoreItem(TRectangle& item) {
+  view_.PaintItem(item, false);
   for (TWeak<TRectangle>& h : highlighted_)
     if (h.Get() == &item) h.Reset();
 }
 
-void TfraTitleBar::RestoreAllItems() {
+void TMenuController::RestoreAllItems() {
   for (TWeak<TRectangle>& h : highlighted_)
-    if (TRectangle* item = h.Get()) PaintItem(*item, false);
+    if (TRectangle* item = h.Get()) view_.PaintItem(*item, false);
   highlighted_.clear();
 }
 
-void TfraTitleBar::MarkLabel(TLabel& label) {
+void TMenuController::MarkLabel(TLabel& label) {
   menuLabel_ = &label;
   labelMarked_ = true;
-  f_主菜单高亮显示条->SetParent(&label);
-  f_主菜单高亮显示条->SetVisible(true);
+  view_.ShowMark(&label);
 }
 
-void TfraTitleBar::UnmarkLabel() {
+void TMenuController::UnmarkLabel() {
   labelMarked_ = false;
-  f_主菜单高亮显示条->SetVisible(false);
+  view_.ShowMark(nullptr);
 }
 
 // ---------------------------------------------------------------- hover capture
 
-void TfraTitleBar::CaptureHoveredControl(TControl& H) {
+void TMenuController::CaptureHoveredControl(TControl& hovered) {
   // One capture at a time: an earlier one gives its control back first.
   ReleaseHoverCapture();
-  f_HoveredControl = &H;
-  f_SavedClickEvent = H.OnClick;
-  f_SavedMouseLeaveEvent = H.OnMouseLeave;
-  H.OnClick = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_Click);
-  H.OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::__KF_HoveredControlCustomer_MouseLeave);
+  f_HoveredControl = &hovered;
+  f_SavedClickEvent = hovered.OnClick;
+  f_SavedMouseLeaveEvent = hovered.OnMouseLeave;
+  hovered.OnClick = view_.HookedClick();
+  hovered.OnMouseLeave = view_.HookedLeave();
   capturing_ = true;
-  tmrMenu->SetEnabled(false);
+  watch_.SetEnabled(false);
 }
 
-void TfraTitleBar::ReleaseHoverCapture() {
+void TMenuController::ReleaseHoverCapture() {
   if (!capturing_) return;
   capturing_ = false;
   if (TControl* captured = f_HoveredControl.Get()) {
@@ -200,20 +240,21 @@ void TfraTitleBar::ReleaseHoverCapture() {
 
 // ---------------------------------------------------------------- focus and keys
 
-bool TfraTitleBar::IsMenuControl(const TControl* control) const {
-  return control && control->Owner() == this && (IsMainMenuLabel(*control) || IsMenuItem(*control));
+bool TMenuController::IsMenuControl(const TControl* control) const {
+  return control && control->Owner() == &frame_ &&
+         (IsMainMenuLabel(*control) || IsMenuItem(*control));
 }
 
-void TfraTitleBar::TakeMenuFocus(TControl& target) {
-  TCustomForm* form = Form();
+void TMenuController::TakeMenuFocus(TControl& target) {
+  TCustomForm* form = Host();
   if (!form) return;
   TControl* now = form->Focused();
   if (!IsMenuControl(now)) focusBefore_ = now;
   if (now != &target) form->SetFocused(&target);
 }
 
-void TfraTitleBar::GiveMenuFocusBack() {
-  TCustomForm* form = Form();
+void TMenuController::GiveMenuFocusBack() {
+  TCustomForm* form = Host();
   TControl* before = focusBefore_.Get();
   focusBefore_.Reset();
   if (!form) return;
@@ -233,26 +274,12 @@ void TfraTitleBar::GiveMenuFocusBack() {
   form->SetFocused(target);
 }
 
-void TfraTitleBar::SetBarHasKeys(bool keys) {
+void TMenuController::SetBarHasKeys(bool keys) {
   barHasKeys_ = keys;
-  ShowAccessLetters();
+  view_.ShowAccessLetters(barHasKeys_ || altHeld_);
 }
 
-void TfraTitleBar::SetAltHeld(bool held) {
+void TMenuController::SetAltHeld(bool held) {
   altHeld_ = held;
-  ShowAccessLetters();
-}
-
-void TfraTitleBar::ShowAccessLetters() {
-  const bool show = barHasKeys_ || altHeld_;
-  if (show == lettersShown_) return;
-  lettersShown_ = show;
-  for (TLabel* label : {lblFile, lblEdit, lblHelp}) {
-    const std::string suffix = AccessLetterSuffix(*label);
-    if (suffix.empty()) continue;
-    const std::string& text = label->Text();
-    const bool has = text.ends_with(suffix);
-    if (show && !has) label->SetText(text + suffix);
-    if (!show && has) label->SetText(text.substr(0, text.size() - suffix.size()));
-  }
+  view_.ShowAccessLetters(barHasKeys_ || altHeld_);
 }
