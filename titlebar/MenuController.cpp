@@ -27,7 +27,9 @@ class TFinally {
 }  // namespace
 
 TMenuController::TMenuController(TControl& frame, TTimer& watch, IMenuView& view)
-    : frame_(frame), watch_(watch), view_(view) {}
+    : frame_(frame), watch_(watch), view_(view) {
+  watch_.SetEnabled(false);
+}
 
 TMenuController::~TMenuController() {
   // A hover capture still in place gives the host's control its own slots

@@ -184,6 +184,10 @@ class TMenuController {
   bool BarHasKeys() const { return barHasKeys_; }
   // The label the highlight bar marks, or none.
   fmx::TLabel* MarkedLabel() const;
+  // The open panel at each level of the shown menus, the first under its
+  // label; and the highlighted item at each level (none where none is).
+  std::vector<fmx::TRectangle*> OpenPanels() const;
+  std::vector<fmx::TRectangle*> HighlightedItems() const;
   // Whether `panel` is open at some level of the shown menus.
   bool IsOpen(const fmx::TRectangle& panel) const;
   // Whether `control` is a part of the menus that can have the focus.

@@ -62,10 +62,21 @@ int TMenuController::KeyLevel() const {
   return level;
 }
 
+std::vector<TRectangle*> TMenuController::OpenPanels() const {
+  std::vector<TRectangle*> panels;
+  for (int k = 0; k < OpenLevels(); ++k) panels.push_back(OpenPanelAt(k));
+  return panels;
+}
+
+std::vector<TRectangle*> TMenuController::HighlightedItems() const {
+  std::vector<TRectangle*> items;
+  for (const TWeak<TRectangle>& item : highlighted_) items.push_back(item.Get());
+  return items;
+}
+
 bool TMenuController::IsOpen(const TRectangle& panel) const {
-  for (int k = 0; k < OpenLevels(); ++k)
-    if (OpenPanelAt(k) == &panel) return true;
-  return false;
+  const std::vector<TRectangle*> panels = OpenPanels();
+  return std::find(panels.begin(), panels.end(), &panel) != panels.end();
 }
 
 TLabel* TMenuController::MarkedLabel() const {

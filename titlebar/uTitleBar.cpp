@@ -41,7 +41,7 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
   ReadLayout("layouts/uTitleBar.fmx");
 
   f_MouseDowned = false;
-  // The menus' state starts closed: f_子菜单显示 and f_MouseLeave false.
+  // The menus start closed, the watch stopped.
   IMenuView& view = *this;
   menus_ = std::make_unique<TMenuController>(*this, *tmrMenu, view);
 
@@ -58,8 +58,6 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
 
   rectUserImage->SetStyleName(c_用户头像);
   rectUserImage->BringToFront();
-
-  tmrMenu->SetEnabled(false);
 
   lblTip->SetVisible(false);
   edtTest->SetVisible(false);

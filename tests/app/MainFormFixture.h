@@ -20,6 +20,8 @@ class TTitleBarProbe {
  public:
   explicit TTitleBarProbe(TfraTitleBar& frame) : f(frame) {}
 
+  // The menus' controller, to hand it events through its entry point.
+  TMenuController& Menus() { return *f.menus_; }
   const std::string& StyleN() const { return f.f_StyleN; }
   bool MenuShown() const { return f.Menus().Shown(); }
   bool MouseLeft() const { return f.Menus().PointerLeft(); }
