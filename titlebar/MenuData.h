@@ -20,15 +20,17 @@
 template <class Visit, class Stop>
 bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& opener, Visit visit,
                           Stop stop) {
-  const std::string& name = opener.Name();
+  const std::string_view name = fmx::TrimmedView(opener.Name());
   const int count = frame.ComponentCount();
   for (int i = 0; i < count; ++i) {
     if (stop()) return false;
     // The list may have shrunk during a visit.
     if (i >= frame.ComponentCount()) continue;
     fmx::TComponent* component = frame.Components()[static_cast<size_t>(i)];
-    // The tag first: a few byte compares, where the class test is a cast.
-    if (!SameRoleTag(component->TagString, name)) continue;
+    // The tag first, and most components have none: a few byte compares,
+    // where the class test is a cast.
+    const std::string_view tag = component->TagString;
+    if (tag.empty() || !fmx::SameText(fmx::TrimmedView(tag), name)) continue;
     auto* panel = dynamic_cast<fmx::TRectangle*>(component);
     if (!panel) continue;
     if (!visit(*panel)) return false;
