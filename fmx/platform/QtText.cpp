@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fmx/Canvas.h"
+#include "fmx/Numbers.h"
 #include "fmx/Platform.h"
 #include "fmx/platform/QtServices.h"
 
@@ -265,9 +266,8 @@ TTextBlock LayoutText(QString text, const QFont& font, const QFontMetricsF& fm, 
       // Held to the lines there are (a height of 1e38, or none that is a
       // number, counts as room for all of them or for one).
       const qreal lines = std::floor((maxHeight - fm.height()) / fm.lineSpacing()) + 1;
-      const std::size_t fit = lines >= static_cast<qreal>(block.lines.size())
-                                  ? block.lines.size()
-                                  : lines >= 1 ? static_cast<std::size_t>(lines) : 1;
+      const std::size_t fit =
+          std::clamp(Saturated<std::size_t>(lines), std::size_t{1}, block.lines.size());
       if (fit < block.lines.size()) {
         QString rest = block.lines[fit - 1];
         for (std::size_t i = fit; i < block.lines.size(); ++i)
