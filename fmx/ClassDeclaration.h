@@ -11,6 +11,13 @@
 // when the class is compiled into a table or registration (CheckedClass):
 // the name is the class's own, and the base is the nearest class above it
 // that declares itself so, which is the C++ base the class derives from.
+//
+// A class template whose instances are published classes of their own
+// gives each instance's name as an expression of its arguments instead:
+//
+//   template <class V>
+//   class TValueAnimation : public TAnimation {
+//     FMX_CLASS_NAMED(TValueAnimation, TAnimation, TAnimatedValue<V>::ClassName)
 #pragma once
 
 #include <string_view>
@@ -20,23 +27,25 @@
 // derived class's nearest declared base is chosen (DeclaredBaseOf): a hidden
 // friend, found through the derived class, that overload resolution ranks by
 // how near the base is. A class does not count as its own base.
-#define FMX_CLASS(Self, Base)                                        \
- public:                                                             \
-  using DeclaredClass = Self;                                        \
-  using DeclaredBase = Base;                                         \
-  static constexpr std::string_view DeclaredName = #Self;            \
-  template <class Derived>                                           \
-    requires(!std::is_same_v<Derived, Self>)                         \
-  friend Self* NearestDeclaredBase(Self*, Derived*) {                \
-    return nullptr;                                                  \
-  }                                                                  \
-                                                                     \
+#define FMX_CLASS(Self, Base) FMX_CLASS_NAMED(Self, Base, #Self)
+#define FMX_CLASS_NAMED(Self, Base, Name)                                                      \
+ public:                                                                                       \
+  using DeclaredClass = Self;                                                                  \
+  using DeclaredBase = Base;                                                                   \
+  static constexpr std::string_view DeclaredName = Name;                                       \
+  template <class Derived>                                                                     \
+  requires(!std::is_same_v<Derived, Self>) friend Self* NearestDeclaredBase(Self*, Derived*) { \
+    return nullptr;                                                                            \
+  }                                                                                            \
+                                                                                               \
  private:
 
 namespace fmx {
 
 template <class T>
-concept HasDeclaredBase = requires(T* object) { NearestDeclaredBase(object, object); };
+concept HasDeclaredBase = requires(T* object) {
+  NearestDeclaredBase(object, object);
+};
 
 // The nearest class above T that declares itself with FMX_CLASS (void for
 // none).
@@ -45,7 +54,7 @@ struct DeclaredBaseOf {
   using Type = void;
 };
 template <class T>
-  requires HasDeclaredBase<T>
+requires HasDeclaredBase<T>
 struct DeclaredBaseOf<T> {
   using Type = std::remove_pointer_t<decltype(NearestDeclaredBase(static_cast<T*>(nullptr),
                                                                   static_cast<T*>(nullptr)))>;

@@ -38,6 +38,27 @@ enum class TPropertyType { Bool, Integer, Int64, Float, Color, String, Enum, Set
 // numeric value, a set as its bits.
 using TPropertyValue = std::variant<bool, int, long long, float, TAlphaColor, std::string, TBitmap>;
 
+// The property type of a value that travels as V.
+template <class V>
+constexpr TPropertyType PropertyTypeOf() {
+  if constexpr (std::is_same_v<V, bool>)
+    return TPropertyType::Bool;
+  else if constexpr (std::is_same_v<V, int>)
+    return TPropertyType::Integer;
+  else if constexpr (std::is_same_v<V, long long>)
+    return TPropertyType::Int64;
+  else if constexpr (std::is_same_v<V, float>)
+    return TPropertyType::Float;
+  else if constexpr (std::is_same_v<V, TAlphaColor>)
+    return TPropertyType::Color;
+  else if constexpr (std::is_same_v<V, std::string>)
+    return TPropertyType::String;
+  else {
+    static_assert(std::is_same_v<V, TBitmap>, "no property type travels as this value");
+    return TPropertyType::Picture;
+  }
+}
+
 // The names of an enumeration's values or of a set's members.
 struct TValueNames {
   std::string What;  // what a value is, for messages ("alignment")
@@ -133,31 +154,37 @@ class TPropertyTableOf {
 
   template <class G, class S>
   TPropertyTableOf&& Bool(std::string name, G get, S set) && {
-    return Add<bool>(std::move(name), TPropertyType::Bool, get, set);
+    return Add<bool>(std::move(name), get, set);
   }
   template <class G, class S>
   TPropertyTableOf&& Integer(std::string name, G get, S set) && {
-    return Add<int>(std::move(name), TPropertyType::Integer, get, set);
+    return Add<int>(std::move(name), get, set);
   }
   template <class G, class S>
   TPropertyTableOf&& Int64(std::string name, G get, S set) && {
-    return Add<long long>(std::move(name), TPropertyType::Int64, get, set);
+    return Add<long long>(std::move(name), get, set);
   }
   template <class G, class S>
   TPropertyTableOf&& Float(std::string name, G get, S set) && {
-    return Add<float>(std::move(name), TPropertyType::Float, get, set);
+    return Add<float>(std::move(name), get, set);
   }
   template <class G, class S>
   TPropertyTableOf&& Color(std::string name, G get, S set) && {
-    return Add<TAlphaColor>(std::move(name), TPropertyType::Color, get, set);
+    return Add<TAlphaColor>(std::move(name), get, set);
   }
   template <class G, class S>
   TPropertyTableOf&& String(std::string name, G get, S set) && {
-    return Add<std::string>(std::move(name), TPropertyType::String, get, set);
+    return Add<std::string>(std::move(name), get, set);
   }
   template <class G, class S>
   TPropertyTableOf&& Picture(std::string name, G get, S set) && {
-    return Add<TBitmap>(std::move(name), TPropertyType::Picture, get, set);
+    return Add<TBitmap>(std::move(name), get, set);
+  }
+  // A property of the type its value travels as, V (PropertyTypeOf): for a
+  // class written once over several value types.
+  template <class V, class G, class S>
+  TPropertyTableOf&& Value(std::string name, G get, S set) && {
+    return Add<V>(std::move(name), get, set);
   }
   // An enumeration: getter and setter take the enum type itself.
   template <class G, class S>
@@ -233,8 +260,8 @@ class TPropertyTableOf {
     return p;
   }
   template <class V, class G, class S>
-  TPropertyTableOf&& Add(std::string name, TPropertyType type, G get, S set) {
-    TPropertyInfo& p = Push(std::move(name), type);
+  TPropertyTableOf&& Add(std::string name, G get, S set) {
+    TPropertyInfo& p = Push(std::move(name), PropertyTypeOf<V>());
     p.Get = [get](const void* o) -> TPropertyValue {
       return TPropertyValue(std::in_place_type<V>, static_cast<V>(std::invoke(get, Self(o))));
     };

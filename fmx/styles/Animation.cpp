@@ -9,8 +9,8 @@
 
 #include "fmx/Control.h"
 #include "fmx/Effect.h"
-#include "fmx/Properties.h"
 #include "fmx/Platform.h"
+#include "fmx/Properties.h"
 #include "fmx/reader/Registry.h"
 
 namespace fmx {
@@ -228,33 +228,7 @@ void TAnimation::ApplyTriggerAtOnce(TControl& instance) {
   Stop();
 }
 
-// ====================================================================== TFloatAnimation
-
-TFloatAnimation::TFloatAnimation(TComponent* owner) : TAnimation(owner) {}
-
-void TFloatAnimation::FirstFrame() {
-  if (!startFromCurrent_ || !Parent()) return;
-  if (auto v = GetFloatProperty(*Parent(), PropertyName())) startValue_ = *v;
-}
-
-void TFloatAnimation::ProcessAnimation(float t) {
-  if (TFmxObject* target = Parent())
-    SetFloatProperty(*target, PropertyName(), startValue_ + (stopValue_ - startValue_) * t);
-}
-
-// ====================================================================== TColorAnimation
-
-TColorAnimation::TColorAnimation(TComponent* owner) : TAnimation(owner) {}
-
-void TColorAnimation::FirstFrame() {
-  if (!startFromCurrent_ || !Parent()) return;
-  if (auto v = GetColorProperty(*Parent(), PropertyName())) startValue_ = *v;
-}
-
-void TColorAnimation::ProcessAnimation(float t) {
-  if (TFmxObject* target = Parent())
-    SetColorProperty(*target, PropertyName(), InterpolateColor(startValue_, stopValue_, t));
-}
+// ====================================================================== colours
 
 TAlphaColor InterpolateColor(TAlphaColor a, TAlphaColor b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -288,30 +262,51 @@ std::optional<TPropertyRef> Animated(const TFmxObject& target, const std::string
   return property;
 }
 
+template <class V>
+std::optional<V> AnimatedValue(const TFmxObject& target, const std::string& name) {
+  if (auto property = Animated(target, name, PropertyTypeOf<V>()))
+    return std::get<V>(property->Get());
+  return std::nullopt;
+}
+
+template <class V>
+bool SetAnimatedValue(TFmxObject& target, const std::string& name, V value) {
+  auto property = Animated(target, name, PropertyTypeOf<V>());
+  if (property) property->Set(TPropertyValue(std::in_place_type<V>, value));
+  return property.has_value();
+}
+
 }  // namespace
 
 std::optional<float> GetFloatProperty(const TFmxObject& target, const std::string& name) {
-  if (auto property = Animated(target, name, TPropertyType::Float))
-    return std::get<float>(property->Get());
-  return std::nullopt;
+  return AnimatedValue<float>(target, name);
 }
 
 bool SetFloatProperty(TFmxObject& target, const std::string& name, float value) {
-  auto property = Animated(target, name, TPropertyType::Float);
-  if (property) property->Set(TPropertyValue(std::in_place_type<float>, value));
-  return property.has_value();
+  return SetAnimatedValue(target, name, value);
 }
 
 std::optional<TAlphaColor> GetColorProperty(const TFmxObject& target, const std::string& name) {
-  if (auto property = Animated(target, name, TPropertyType::Color))
-    return std::get<TAlphaColor>(property->Get());
-  return std::nullopt;
+  return AnimatedValue<TAlphaColor>(target, name);
 }
 
 bool SetColorProperty(TFmxObject& target, const std::string& name, TAlphaColor value) {
-  auto property = Animated(target, name, TPropertyType::Color);
-  if (property) property->Set(TPropertyValue(std::in_place_type<TAlphaColor>, value));
-  return property.has_value();
+  return SetAnimatedValue(target, name, value);
+}
+
+// ====================================================================== TValueAnimation
+
+template <class V>
+void TValueAnimation<V>::FirstFrame() {
+  if (!startFromCurrent_ || !Parent()) return;
+  if (auto v = AnimatedValue<V>(*Parent(), PropertyName())) startValue_ = *v;
+}
+
+template <class V>
+void TValueAnimation<V>::ProcessAnimation(float t) {
+  if (TFmxObject* target = Parent())
+    SetAnimatedValue(*target, PropertyName(),
+                     TAnimatedValue<V>::Interpolate(startValue_, stopValue_, t));
 }
 
 const TPropertyTable& TAnimation::Properties() {
@@ -344,24 +339,18 @@ const TPropertyTable& TAnimation::Properties() {
   return table;
 }
 
-const TPropertyTable& TFloatAnimation::Properties() {
-  using A = TFloatAnimation;
+template <class V>
+const TPropertyTable& TValueAnimation<V>::Properties() {
+  using A = TValueAnimation;
   static const TPropertyTable table =
       TPropertyTable::Of<A>()
-          .Float("StartValue", &A::StartValue, &A::SetStartValue)
-          .Float("StopValue", &A::StopValue, &A::SetStopValue)
+          .template Value<V>("StartValue", &A::StartValue, &A::SetStartValue)
+          .template Value<V>("StopValue", &A::StopValue, &A::SetStopValue)
           .Bool("StartFromCurrent", &A::StartFromCurrent, &A::SetStartFromCurrent);
   return table;
 }
 
-const TPropertyTable& TColorAnimation::Properties() {
-  using A = TColorAnimation;
-  static const TPropertyTable table =
-      TPropertyTable::Of<A>()
-          .Color("StartValue", &A::StartValue, &A::SetStartValue)
-          .Color("StopValue", &A::StopValue, &A::SetStopValue)
-          .Bool("StartFromCurrent", &A::StartFromCurrent, &A::SetStartFromCurrent);
-  return table;
-}
+template class TValueAnimation<float>;
+template class TValueAnimation<TAlphaColor>;
 
 }  // namespace fmx

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fmx/FmxObject.h"
 
@@ -111,17 +112,45 @@ class TAnimation : public TFmxObject {
   bool backwards_ = false;  // the current pass of an AutoReverse
 };
 
-class TFloatAnimation : public TAnimation {
-  FMX_CLASS(TFloatAnimation, TAnimation)
+// Mixes two colours channel by channel; t = 0 gives `a`, 1 gives `b`.
+TAlphaColor InterpolateColor(TAlphaColor a, TAlphaColor b, float t);
+
+// What an animation needs of the type of value it drives: the name its class
+// is stored under, the value it holds before it is given one, and how two
+// values mix (t = 0 gives `a`, 1 gives `b`).
+template <class V>
+struct TAnimatedValue;
+
+template <>
+struct TAnimatedValue<float> {
+  static constexpr std::string_view ClassName = "TFloatAnimation";
+  static constexpr float Initial = 0;
+  static float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
+};
+
+template <>
+struct TAnimatedValue<TAlphaColor> {
+  static constexpr std::string_view ClassName = "TColorAnimation";
+  static constexpr TAlphaColor Initial = TAlphaColors::Black;
+  static TAlphaColor Interpolate(TAlphaColor a, TAlphaColor b, float t) {
+    return InterpolateColor(a, b, t);
+  }
+};
+
+// Drives a property of type V from StartValue to StopValue; StartFromCurrent
+// takes the property's value when a run starts as the start instead.
+template <class V>
+class TValueAnimation : public TAnimation {
+  FMX_CLASS_NAMED(TValueAnimation, TAnimation, TAnimatedValue<V>::ClassName)
  public:
   // Its published properties (fmx/Properties.h).
   static const TPropertyTable& Properties();
-  explicit TFloatAnimation(TComponent* owner = nullptr);
+  explicit TValueAnimation(TComponent* owner = nullptr) : TAnimation(owner) {}
 
-  float StartValue() const { return startValue_; }
-  void SetStartValue(float v) { startValue_ = v; }
-  float StopValue() const { return stopValue_; }
-  void SetStopValue(float v) { stopValue_ = v; }
+  V StartValue() const { return startValue_; }
+  void SetStartValue(V v) { startValue_ = v; }
+  V StopValue() const { return stopValue_; }
+  void SetStopValue(V v) { stopValue_ = v; }
   bool StartFromCurrent() const { return startFromCurrent_; }
   void SetStartFromCurrent(bool s) { startFromCurrent_ = s; }
 
@@ -130,34 +159,15 @@ class TFloatAnimation : public TAnimation {
   void FirstFrame() override;
 
  private:
-  float startValue_ = 0;
-  float stopValue_ = 0;
+  V startValue_ = TAnimatedValue<V>::Initial;
+  V stopValue_ = TAnimatedValue<V>::Initial;
   bool startFromCurrent_ = false;
 };
 
-class TColorAnimation : public TAnimation {
-  FMX_CLASS(TColorAnimation, TAnimation)
- public:
-  // Its published properties (fmx/Properties.h).
-  static const TPropertyTable& Properties();
-  explicit TColorAnimation(TComponent* owner = nullptr);
-
-  TAlphaColor StartValue() const { return startValue_; }
-  void SetStartValue(TAlphaColor v) { startValue_ = v; }
-  TAlphaColor StopValue() const { return stopValue_; }
-  void SetStopValue(TAlphaColor v) { stopValue_ = v; }
-  bool StartFromCurrent() const { return startFromCurrent_; }
-  void SetStartFromCurrent(bool s) { startFromCurrent_ = s; }
-
- protected:
-  void ProcessAnimation(float t) override;
-  void FirstFrame() override;
-
- private:
-  TAlphaColor startValue_ = TAlphaColors::Black;
-  TAlphaColor stopValue_ = TAlphaColors::Black;
-  bool startFromCurrent_ = false;
-};
+using TFloatAnimation = TValueAnimation<float>;
+using TColorAnimation = TValueAnimation<TAlphaColor>;
+extern template class TValueAnimation<float>;
+extern template class TValueAnimation<TAlphaColor>;
 
 // Property access by dotted name for animations: the target's published
 // float and colour properties (fmx/Properties.h). Getters give none and
@@ -166,7 +176,5 @@ std::optional<float> GetFloatProperty(const TFmxObject& target, const std::strin
 bool SetFloatProperty(TFmxObject& target, const std::string& name, float value);
 std::optional<TAlphaColor> GetColorProperty(const TFmxObject& target, const std::string& name);
 bool SetColorProperty(TFmxObject& target, const std::string& name, TAlphaColor value);
-// Mixes two colours channel by channel; t = 0 gives `a`, 1 gives `b`.
-TAlphaColor InterpolateColor(TAlphaColor a, TAlphaColor b, float t);
 
 }  // namespace fmx
