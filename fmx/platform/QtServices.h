@@ -18,6 +18,7 @@ namespace fmx::platform::qt {
 // QtWindow.cpp
 std::unique_ptr<IFormWindow> CreateFormWindow(IFormWindowHost& host);
 int StartDragDistance();
+// QtRasterWindow.cpp
 void ExitAfterFirstFrame();
 // QtTimers.cpp
 ITimerService& TimerService();

@@ -1,5 +1,6 @@
-// The window of a form on Qt, and the translation of Qt's input into the
-// form's calls.
+// The window of a form on Qt: the form's window (QtWindow.cpp) over a Qt
+// window that turns Qt's events into the form's calls and paints the form
+// (QtRasterWindow.h); what the rest of the platform uses of them.
 #pragma once
 
 #include <QCursor>
@@ -40,8 +41,5 @@ QWindow* DialogParentWindow();
 
 // Qt's cursor shape for a framework cursor.
 Qt::CursorShape CursorShape(TCursor cursor);
-
-// The framework's virtual key code for a Qt key (0 when it has none).
-int VirtualKey(int qtKey);
 
 }  // namespace fmx::platform

@@ -20,6 +20,7 @@
 #include "fmx/Keys.h"
 #include "fmx/Platform.h"
 #include "fmx/platform/QtWindow.h"
+#include "fmx/platform/SystemMoveRelease.h"
 
 namespace fmx {
 namespace {
@@ -208,6 +209,35 @@ TEST(WindowFringeTest, TheLastPartialRowTakesTheRowAboveOnEveryRepaint) {
     SCOPED_TRACE(round);
     for (int x : {0, 600, 1289}) EXPECT_EQ(device.pixel(x, 577), device.pixel(x, 576)) << x;
   }
+}
+
+// A move the window system took over keeps the release of the button that
+// started it: the form is given that release where the pointer last was,
+// and not again when the window system sends it after the move. A new press
+// ends the hand-over.
+TEST(SystemMoveReleaseTest, TheFormGetsTheReleaseOnceWhereThePointerWas) {
+  TRecordingHost recorder;
+  platform::IFormWindowHost* host = &recorder;
+  platform::TSystemMoveRelease release;
+  const auto follow = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+    return release.Follow(QMouseEvent(type, at, at, button, held, Qt::ControlModifier));
+  };
+  EXPECT_FALSE(follow(QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton));
+  EXPECT_FALSE(follow(QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::LeftButton));
+  release.HandOver();
+  release.Release(host);
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"up 7,8"}));
+  ASSERT_EQ(recorder.shifts.size(), 1u);
+  EXPECT_TRUE(recorder.shifts[0].Has(TShiftState::ssLeft));
+  EXPECT_TRUE(recorder.shifts[0].Has(TShiftState::ssCtrl));
+  EXPECT_TRUE(follow(QEvent::MouseButtonRelease, {50, 60}, Qt::LeftButton, Qt::NoButton));
+
+  EXPECT_FALSE(follow(QEvent::MouseButtonPress, {9, 9}, Qt::LeftButton, Qt::LeftButton));
+  release.HandOver();
+  EXPECT_FALSE(
+      follow(QEvent::MouseButtonPress, {9, 9}, Qt::RightButton, Qt::LeftButton | Qt::RightButton));
+  EXPECT_FALSE(follow(QEvent::MouseButtonRelease, {9, 9}, Qt::LeftButton, Qt::RightButton));
 }
 
 TEST_F(FormWindowTest, InvalidatingRepaintsThroughTheHost) {
