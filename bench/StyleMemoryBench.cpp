@@ -8,12 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "ProcessMemory.h"
 #include <utility>
 #include <vector>
 
-#include "fmx/reader/Limits.h"
+#include "ProcessMemory.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/styles/StyleContainer.h"
 #include "fmx/styles/StyleManager.h"
 
@@ -47,8 +46,9 @@ std::string LargestByObjects() {
 }
 
 void LoadMeasured(benchmark::State& state, const std::string& content) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    std::string("velmora-bench-").append(std::to_string(::getpid())).append(".style");
+  const auto file =
+      std::filesystem::temp_directory_path() /
+      std::string("velmora-bench-").append(std::to_string(::getpid())).append(".style");
   std::ofstream(file, std::ios::binary) << content;
   double growth = 0;
   for (auto _ : state) {
@@ -65,7 +65,9 @@ void LoadMeasured(benchmark::State& state, const std::string& content) {
   state.counters["times_file"] = growth / double(content.size());
 }
 
-void BM_LoadLargestStyleByText(benchmark::State& state) { LoadMeasured(state, LargestByText()); }
+void BM_LoadLargestStyleByText(benchmark::State& state) {
+  LoadMeasured(state, LargestByText());
+}
 BENCHMARK(BM_LoadLargestStyleByText)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_LoadLargestStyleByObjects(benchmark::State& state) {

@@ -31,7 +31,7 @@ LAYERS = [
     ("reader", "fmx/reader/", ["core"]),
     # The Qt (and operating system) implementation of the core's platform
     # interfaces, installed by the program.
-    ("platform", "fmx/platform/", ["reader", "core"]),
+    ("platform", "fmx/platform/", ["core"]),
     # The core, with the platform interfaces it declares (no Qt in them).
     ("core", "fmx/", []),
 ]

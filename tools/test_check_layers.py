@@ -31,13 +31,14 @@ CASES = [
     ("fmx/reader/Image.cpp", "#include <qglobal.h>", True),
     ("titlebar/Drag.cpp", "#include <fmx/platform/QtPlatform.h>", True),
     ("fmx/platform/QtCanvas.cpp", '#include "fmx/shapes/Shape.h"', True),
+    ("fmx/platform/QtCanvas.cpp", '#include "../reader/Reader.h"', True),
     # Allowed: down the layers, the platform from the program, Qt in the platform.
     ("fmx/styles/Look.cpp", '#include "../Form.h"', False),
     ("fmx/styles/Look.cpp", '#include "StyleBook.h"', False),
     ("fmx/stdctrls/Box.cpp", "#include <fmx/styles/StyleBook.h>", False),
     ("app/main.cpp", '#include "fmx/platform/QtPlatform.h"', False),
     ("fmx/platform/QtCanvas.cpp", "#include <qpa/qplatformtheme.h>", False),
-    ("fmx/platform/QtCanvas.cpp", '#include "../reader/Reader.h"', False),
+    ("fmx/platform/QtCanvas.cpp", '#include "../Form.h"', False),
     ("fmx/Form.cpp", "#include <queue>", False),
 ]
 

@@ -7,9 +7,9 @@
 #include <QImageReader>
 #include <atomic>
 
+#include "fmx/LoadLimits.h"
 #include "fmx/Platform.h"
 #include "fmx/platform/QtServices.h"
-#include "fmx/reader/Limits.h"
 
 namespace fmx {
 
@@ -120,7 +120,8 @@ std::vector<TSharedPicture>& SharedPictures() {
 }
 
 QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
 }
 
 // A resource's bytes where they lie: it lasts as long as the program.
@@ -205,9 +206,8 @@ QImage& TBitmapAccess::MutableImage(TBitmap& bitmap) {
     bitmap.data_ = std::make_shared<platform::TImageData>();
   else if (bitmap.data_.use_count() > 1)
     bitmap.data_ = std::make_shared<platform::TImageData>(*bitmap.data_);
-  std::erase_if(SharedPictures(), [&](const TSharedPicture& s) {
-    return s.data.lock() == bitmap.data_;
-  });
+  std::erase_if(SharedPictures(),
+                [&](const TSharedPicture& s) { return s.data.lock() == bitmap.data_; });
   // The dense variant would no longer show the same picture.
   bitmap.data_->DropDense();
   return bitmap.data_->Image();

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <climits>
 
+#include "fmx/LoadLimits.h"
 #include "fmx/StrUtils.h"
-#include "fmx/reader/Limits.h"
 #include "fmx/reader/ReadError.h"
 
 namespace fmx {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmx/reader/Limits.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/reader/StoredObject.h"
 
 namespace fmx {

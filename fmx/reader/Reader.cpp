@@ -8,9 +8,9 @@
 #include "fmx/FmxObject.h"
 #include "fmx/Form.h"
 #include "fmx/LayoutReader.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/Object.h"
 #include "fmx/Platform.h"
-#include "fmx/reader/Limits.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Registry.h"
 

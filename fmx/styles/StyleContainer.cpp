@@ -6,9 +6,9 @@
 #include <set>
 
 #include "fmx/Control.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/StrUtils.h"
 #include "fmx/Types.h"
-#include "fmx/reader/Limits.h"
 #include "fmx/reader/ReadError.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/reader/Registry.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "fmx/reader/Limits.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/styles/StyleContainer.h"
 
 namespace fmx {

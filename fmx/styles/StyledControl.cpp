@@ -5,9 +5,9 @@
 #include "fmx/Accessibility.h"
 #include "fmx/Effect.h"
 #include "fmx/Form.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/Properties.h"
 #include "fmx/StrUtils.h"
-#include "fmx/reader/Limits.h"
 #include "fmx/shapes/Text.h"
 #include "fmx/styles/Animation.h"
 #include "fmx/styles/FormStyling.h"
@@ -262,9 +262,8 @@ void TTextControl::DescribeAccessible(TAccessibleInfo& info) const {
 }
 
 const TPropertyTable& TStyledControl::Properties() {
-  static const TPropertyTable table =
-      TPropertyTable::Of<TStyledControl>()
-          .String("StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup);
+  static const TPropertyTable table = TPropertyTable::Of<TStyledControl>().String(
+      "StyleLookup", &TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup);
   return table;
 }
 

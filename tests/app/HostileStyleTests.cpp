@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "MainFormFixture.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/Platform.h"
-#include "fmx/reader/Limits.h"
 #include "fmx/styles/StyleManager.h"
 #include "fmx/styles/StyledControl.h"
 #include "support/HostileStyles.h"

@@ -19,8 +19,8 @@
 #include "fmx/Bitmap.h"
 #include "fmx/Form.h"
 #include "fmx/Keys.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/Platform.h"
-#include "fmx/reader/Limits.h"
 #include "fmx/reader/Parser.h"
 #include "fmx/reader/Reader.h"
 #include "fmx/shapes/GlowEffect.h"
@@ -724,16 +724,16 @@ TEST_F(StyleFileTest, EveryLimitNamesItself) {
        "entry 'labelstyle', line 2, column 10: a string longer than the limit of 1 MiB"},
       {"joined text",
        TStyleContainer::Write(
-           {{"labelstyle", Look("TText", "  Text = '" + std::string(TLoadLimits::TextBytes / 2, 'x') +
-                                             "' + '" + std::string(TLoadLimits::TextBytes / 2, 'x') +
-                                             "' + 'x'\n")}}),
+           {{"labelstyle",
+             Look("TText", "  Text = '" + std::string(TLoadLimits::TextBytes / 2, 'x') + "' + '" +
+                               std::string(TLoadLimits::TextBytes / 2, 'x') + "' + 'x'\n")}}),
        "entry 'labelstyle', line 2, column " + std::to_string(TLoadLimits::TextBytes + 20) +
            ": a string longer than the limit of 1 MiB"},
       {"binary",
-       TStyleContainer::Write({{"labelstyle",
-                                Look("TImage", "  Bitmap = {" +
-                                                   std::string(2 * TLoadLimits::BinaryBytes + 2, 'A') +
-                                                   "}\n")}}),
+       TStyleContainer::Write(
+           {{"labelstyle",
+             Look("TImage",
+                  "  Bitmap = {" + std::string(2 * TLoadLimits::BinaryBytes + 2, 'A') + "}\n")}}),
        "entry 'labelstyle', line 2, column 12: binary data larger than the limit of 8 MiB"},
       {"picture",
        TStyleContainer::Write(
@@ -754,7 +754,8 @@ TEST_F(StyleFileTest, EveryLimitNamesItself) {
       TStyleManager::SetStyleFromFile(file.string());
       ADD_FAILURE() << "no error";
     } catch (const EStyleError& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot load style from file " + file.string() + ": " + c.reason);
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot load style from file " + file.string() + ": " + c.reason);
     }
   }
 

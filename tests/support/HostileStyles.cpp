@@ -1,12 +1,12 @@
 #include "HostileStyles.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "fmx/Bitmap.h"
-#include "fmx/reader/Limits.h"
+#include "fmx/LoadLimits.h"
 #include "fmx/styles/StyleContainer.h"
 
 namespace test {
@@ -96,12 +96,11 @@ std::vector<THostileStyle> HostileStyles(bool large) {
                                {"panelstyle", Look("TLayout", "", Child("TExpander"))}}),
        "entry 'buttonstyle': looks nested deeper"});
   // Few objects in each look, a thousand times as many once applied.
-  styles.push_back(
-      {"wide",
-       TStyleContainer::Write(
-           {{"buttonstyle", Look("TLayout", "", Repeat(Child("TLabel"), 40))},
-            {"labelstyle", Look("TLayout", "", Repeat(Child("TRectangle"), 900))}}),
-       "entry 'buttonstyle': the look holds more objects than the limit"});
+  styles.push_back({"wide",
+                    TStyleContainer::Write(
+                        {{"buttonstyle", Look("TLayout", "", Repeat(Child("TLabel"), 40))},
+                         {"labelstyle", Look("TLayout", "", Repeat(Child("TRectangle"), 900))}}),
+                    "entry 'buttonstyle': the look holds more objects than the limit"});
   // Looks inside looks within the bounds: loaded and applied.
   styles.push_back(
       {"nested",
@@ -113,40 +112,44 @@ std::vector<THostileStyle> HostileStyles(bool large) {
     button(std::string("glow-") + softness, Glow(softness));
   button("effects-extreme",
          Glow("1E30") + Child("TInnerGlowEffect", "    Softness = 1E6\n") +
-             Child("TShadowEffect", "    Softness = 1E6\n    Distance = 1E38\n    Direction = 1E38\n"));
+             Child("TShadowEffect",
+                   "    Softness = 1E6\n    Distance = 1E38\n    Direction = 1E38\n"));
   button("shadow-far", Child("TShadowEffect", "    Distance = -3.4E38\n    Softness = 0\n"));
   button("font-size",
-         Child("TText", "    Text = 'W'\n    Align = Client\n    TextSettings.Font.Size = 2147483648\n") +
-             Child("TText", "    Text = 'W'\n    Align = Client\n    TextSettings.Font.Size = 3.4E38\n"
-                            "    AutoSize = True\n"));
+         Child("TText",
+               "    Text = 'W'\n    Align = Client\n    TextSettings.Font.Size = 2147483648\n") +
+             Child("TText",
+                   "    Text = 'W'\n    Align = Client\n    TextSettings.Font.Size = 3.4E38\n"
+                   "    AutoSize = True\n"));
   button("margins",
          Child("TRectangle",
                "    Align = Client\n    Margins.Left = 1E38\n    Margins.Top = -1E38\n"
                "    Margins.Right = 3.4E38\n    Margins.Bottom = 1E38\n    Padding.Left = 1E38\n") +
-             Child("TRectangle", "    Position.X = 1E38\n    Position.Y = -1E38\n"
-                                 "    Size.Width = 3.4E38\n    Size.Height = 3.4E38\n"
-                                 "    XRadius = 1E38\n    Stroke.Thickness = 1E38\n") +
+             Child("TRectangle",
+                   "    Position.X = 1E38\n    Position.Y = -1E38\n"
+                   "    Size.Width = 3.4E38\n    Size.Height = 3.4E38\n"
+                   "    XRadius = 1E38\n    Stroke.Thickness = 1E38\n") +
              Child("TEllipse", "    Align = Client\n    Scale.X = 1E30\n    Scale.Y = 1E30\n"));
-  button("dashes", Child("TRectangle", "    Align = Client\n    Stroke.Thickness = 1E-30\n"
-                                       "    Stroke.Dash = Dot\n"));
+  button("dashes", Child("TRectangle",
+                         "    Align = Client\n    Stroke.Thickness = 1E-30\n"
+                         "    Stroke.Dash = Dot\n"));
 
   if (large) {
     const std::string text = Words(fmx::TLoadLimits::TextBytes);
-    button("text-1MiB",
-           Child("TText", "    Align = Client\n    Text = '" + text + "'\n"));
-    button("text-1MiB-wrapped",
-           Child("TText", "    Align = Client\n    TextSettings.WordWrap = True\n"
-                          "    TextSettings.Trimming = Character\n    Text = '" + text + "'\n"));
+    button("text-1MiB", Child("TText", "    Align = Client\n    Text = '" + text + "'\n"));
+    button("text-1MiB-wrapped", Child("TText",
+                                      "    Align = Client\n    TextSettings.WordWrap = True\n"
+                                      "    TextSettings.Trimming = Character\n    Text = '" +
+                                          text + "'\n"));
     const int side = fmx::TLoadLimits::PictureSide;
     const auto other = static_cast<int>(fmx::TLoadLimits::PicturePixels / side);
     button("picture", Child("TImage", "    Align = Client\n    WrapMode = Stretch\n    Bitmap = {" +
                                           Hex(Png(side, other)) + "}\n"));
-    styles.push_back(
-        {"tiles",
-         TStyleContainer::Write(
-             {{"backgroundstyle", "object : TImage\n  WrapMode = Tile\n  Bitmap = {" +
-                                      Hex(Png(1, 1)) + "}\nend\n"}}),
-         ""});
+    styles.push_back({"tiles",
+                      TStyleContainer::Write(
+                          {{"backgroundstyle", "object : TImage\n  WrapMode = Tile\n  Bitmap = {" +
+                                                   Hex(Png(1, 1)) + "}\nend\n"}}),
+                      ""});
   }
   return styles;
 }

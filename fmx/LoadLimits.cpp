@@ -1,4 +1,4 @@
-#include "fmx/reader/Limits.h"
+#include "fmx/LoadLimits.h"
 
 #include "fmx/Types.h"
 
@@ -28,7 +28,8 @@ bool LoadTimeExceeded() {
 
 std::string LoadTimeMessage() {
   const auto ms = tlsClock.active ? tlsClock.limit.count() : TLoadLimits::LoadTime.count();
-  std::string limit = ms >= 1000 && ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+  std::string limit =
+      ms >= 1000 && ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
   return "loading took longer than the limit of " + limit;
 }
 

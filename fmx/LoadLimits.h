@@ -1,6 +1,8 @@
-// Bounds on what reading a stored layout or a style may cost, whatever the
-// input. Each one, when exceeded, fails the read with an error that names it;
-// none of them is near anything the program's own layouts and styles need.
+// Bounds on what reading a stored layout, a style or a picture may cost,
+// whatever the input. Each one, when exceeded, fails the read with an error
+// that names it; none of them is near anything the program's own layouts,
+// styles and pictures need. The reader keeps them, and so does the
+// platform's picture reader (fmx/platform/QtBitmap.cpp).
 #pragma once
 
 #include <chrono>
