@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SharedHeap.h"
 #include "app/uMain.h"
 #include "fmx/Application.h"
 #include "fmx/platform/QtPlatform.h"
 
 int main(int argc, char** argv) {
+  velmora::ShareOneHeap();
   fmx::platform::UseQtPlatform();
   const velmora::TCommandLine command =
       velmora::ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));

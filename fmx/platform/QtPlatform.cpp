@@ -19,7 +19,6 @@
 #include "fmx/platform/QtCanvas.h"
 #include "fmx/platform/QtServices.h"
 #include "fmx/platform/QtText.h"
-#include "fmx/platform/SharedHeap.h"
 
 namespace fmx::platform {
 
@@ -73,7 +72,6 @@ void Initialize() {
   // locals, and Qt objects must not outlive the application. Everything the
   // framework shows is drawn on plain windows, so Qt's widgets are never
   // loaded (the fallback file dialog runs in a process of its own).
-  ShareOneHeap();  // before the first thread
   {
     const TFontConfigLoad fonts;  // meanwhile: the fonts are needed next
     new QGuiApplication(argc, argv);

@@ -1,4 +1,4 @@
-#include "fmx/platform/SharedHeap.h"
+#include "app/SharedHeap.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <malloc.h>
 #endif
 
-namespace fmx::platform {
+namespace velmora {
 
 void ShareOneHeap() {
 #if defined(__GLIBC__)
@@ -17,4 +17,4 @@ void ShareOneHeap() {
 #endif
 }
 
-}  // namespace fmx::platform
+}  // namespace velmora
