@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "fmx/platform/QtServices.h"
+#include "fmx/platform/Process.h"
 #include "fmx/platform/WindowsText.h"
 
 namespace fmx::platform {
 
-std::string qt::ProgramFile() {
+std::string os::ProgramFile() {
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
     DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
@@ -50,7 +50,7 @@ void AttachStartingConsole() {
 
 }  // namespace
 
-void qt::WriteStandardText(const std::string& text, bool toError) {
+void os::WriteStandardText(const std::string& text, bool toError) {
   AttachStartingConsole();
   std::FILE* stream = toError ? stderr : stdout;
   std::fflush(stream);

@@ -15,10 +15,12 @@
 
 #include "fmx/Platform.h"
 #include "fmx/platform/FontConfigLoad.h"
+#include "fmx/platform/Process.h"
 #include "fmx/platform/QtBitmap.h"
 #include "fmx/platform/QtCanvas.h"
 #include "fmx/platform/QtServices.h"
 #include "fmx/platform/QtText.h"
+#include "fmx/platform/UserFile.h"
 
 namespace fmx::platform {
 
@@ -176,12 +178,12 @@ class TQtPlatform final : public IPlatform {
   std::string_view ReadResource(const std::string& path) override { return qt::ReadResource(path); }
   bool ResourceExists(const std::string& path) override { return qt::ResourceExists(path); }
   std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes) override {
-    return qt::ReadUserFile(path, maxBytes);
+    return os::ReadUserFile(path, maxBytes);
   }
-  std::string DisplayPath(const std::string& path) override { return qt::DisplayPath(path); }
-  std::string ProgramFile() override { return qt::ProgramFile(); }
+  std::string DisplayPath(const std::string& path) override { return os::DisplayPath(path); }
+  std::string ProgramFile() override { return os::ProgramFile(); }
   void WriteStandardText(const std::string& text, bool toError) override {
-    qt::WriteStandardText(text, toError);
+    os::WriteStandardText(text, toError);
   }
   std::string ClipboardText() override { return qt::ClipboardText(); }
   void SetClipboardText(const std::string& text) override { qt::SetClipboardText(text); }

@@ -1,15 +1,14 @@
 // The parts of the Qt platform, each defined in its own file (windows, timers,
-// dialogs, pictures, text, clipboard, and the operating system's files for
-// the process and the files the user names); QtPlatform.cpp puts them behind
-// the framework's IPlatform. What each does is said in fmx/Platform.h.
+// dialogs, pictures, text, clipboard); QtPlatform.cpp puts them, with the
+// operating system's files for the process and the files the user names
+// (Process.h, UserFile.h), behind the framework's IPlatform. What each does
+// is said in fmx/Platform.h.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "fmx/Platform.h"
 
@@ -40,11 +39,5 @@ TSizeF MeasureText(const std::string& text, const TTextSettings& settings, float
 // QtClipboard.cpp
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
-// UserFilePosix.cpp, UserFileWindows.cpp
-std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
-std::string DisplayPath(const std::string& path);
-// ProcessPosix.cpp, ProcessWindows.cpp
-std::string ProgramFile();
-void WriteStandardText(const std::string& text, bool toError);
 
 }  // namespace fmx::platform::qt

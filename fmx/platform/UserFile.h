@@ -1,7 +1,7 @@
-// Reading a file the user named: the part every operating system shares.
-// Each system's own file (UserFilePosix.cpp, UserFileWindows.cpp) opens the
+// Reading a file the user named. Each system's own file (UserFilePosix.cpp,
+// UserFileWindows.cpp) defines the functions of `os` below: it opens the
 // file without waiting, refuses what is not a regular file and reads
-// through ReadWithinLimit.
+// through ReadWithinLimit, the part every operating system shares.
 #pragma once
 
 #include <cstddef>
@@ -26,5 +26,11 @@ inline constexpr const char* kNotARegularFile = "it is not a regular file";
 std::vector<std::uint8_t> ReadWithinLimit(
     const std::string& path, std::uintmax_t expected, std::size_t maxBytes,
     const std::function<std::size_t(std::uint8_t* into, std::size_t room)>& readSome);
+
+// What fmx/Platform.h's functions of the same names say, on this system.
+namespace os {
+std::vector<std::uint8_t> ReadUserFile(const std::string& path, std::size_t maxBytes);
+std::string DisplayPath(const std::string& path);
+}  // namespace os
 
 }  // namespace fmx::platform

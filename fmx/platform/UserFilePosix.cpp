@@ -1,12 +1,11 @@
 // Files the user names, on POSIX systems.
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "fmx/Platform.h"
-#include "fmx/platform/QtServices.h"
 #include "fmx/platform/UserFile.h"
 
 namespace fmx::platform {
@@ -30,7 +29,7 @@ std::string ReasonOf(int error) {
 
 }  // namespace
 
-std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t maxBytes) {
+std::vector<std::uint8_t> os::ReadUserFile(const std::string& path, std::size_t maxBytes) {
   auto fail = [&](const std::string& why) { return EFileError(path, why); };
   if (path.empty()) throw fail(kNoFileName);
   // Everything is decided on the opened descriptor, so that the path cannot
@@ -56,7 +55,7 @@ std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t 
                          });
 }
 
-std::string qt::DisplayPath(const std::string& path) {
+std::string os::DisplayPath(const std::string& path) {
   return path;
 }
 

@@ -5,7 +5,6 @@
 #include <cwctype>
 
 #include "fmx/Platform.h"
-#include "fmx/platform/QtServices.h"
 #include "fmx/platform/UserFile.h"
 #include "fmx/platform/WindowsText.h"
 
@@ -47,8 +46,8 @@ bool IsReservedDeviceName(const std::wstring& path) {
   name = name.substr(0, name.find(L'.'));
   while (!name.empty() && name.back() == L' ') name.pop_back();
   for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
-  static const wchar_t* const kFixed[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$",
-                                          L"CLOCK$"};
+  static const wchar_t* const kFixed[] = {L"CON",    L"PRN",     L"AUX",   L"NUL",
+                                          L"CONIN$", L"CONOUT$", L"CLOCK$"};
   if (std::find_if(std::begin(kFixed), std::end(kFixed),
                    [&](const wchar_t* n) { return name == n; }) != std::end(kFixed))
     return true;
@@ -74,7 +73,7 @@ bool IsDevicePath(const std::wstring& path) {
 
 }  // namespace
 
-std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t maxBytes) {
+std::vector<std::uint8_t> os::ReadUserFile(const std::string& path, std::size_t maxBytes) {
   auto fail = [&](const std::string& why) { return EFileError(path, why); };
   if (path.empty()) throw fail(kNoFileName);
   const std::wstring wide = WideFromUtf8(path);
@@ -83,10 +82,9 @@ std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t 
   // a serial port or a pipe already does something to the other side.
   if (IsReservedDeviceName(wide) || IsDevicePath(wide)) throw fail(kNotARegularFile);
   // Folders open too (backup semantics), so that they are named as such.
-  HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN,
-                              nullptr);
+  HANDLE file = ::CreateFileW(
+      wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw fail(ReasonOf(::GetLastError()));
   struct TCloser {
     HANDLE handle;
@@ -113,7 +111,7 @@ std::vector<std::uint8_t> qt::ReadUserFile(const std::string& path, std::size_t 
 
 // Windows takes either separator and writes the backslash. No byte of a
 // longer UTF-8 character is a slash.
-std::string qt::DisplayPath(const std::string& path) {
+std::string os::DisplayPath(const std::string& path) {
   std::string shown = path;
   std::replace(shown.begin(), shown.end(), '/', '\\');
   return shown;
