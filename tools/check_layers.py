@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks that every #include of the program's own code points down the layers.
 
-The table below is the one docs/ARCHITECTURE.md shows: each layer, the files
-it holds, and the layers its files may include (besides their own). Qt may be
-included only in the platform layer. Tests and benchmarks may include
-anything and are not checked.
+The layers are those of tools/layers.txt (the table docs/ARCHITECTURE.md
+shows): each layer, the files it holds, and the layers its files may include
+(besides their own). Qt may be included only in a layer that names it. Tests
+and benchmarks may include anything and are not checked.
 
 This is the fast check, on the text. The build checks the same layers as the
 linker sees them (CMakeLists.txt, "layer checks"): each layer's library is
@@ -21,21 +21,26 @@ import posixpath
 import re
 import sys
 
-# (layer, files it holds, layers it may include), most specific match first.
-LAYERS = [
-    ("app", "app/", ["titlebar", "stdctrls", "styles", "shapes", "reader", "core", "platform"]),
-    ("titlebar", "titlebar/", ["stdctrls", "styles", "shapes", "reader", "core"]),
-    ("stdctrls", "fmx/stdctrls/", ["styles", "shapes", "reader", "core"]),
-    ("styles", "fmx/styles/", ["shapes", "reader", "core"]),
-    ("shapes", "fmx/shapes/", ["reader", "core"]),
-    ("reader", "fmx/reader/", ["core"]),
-    # The Qt (and operating system) implementation of the core's platform
-    # interfaces, installed by the program.
-    ("platform", "fmx/platform/", ["core"]),
-    # The core, with the platform interfaces it declares (no Qt in them).
-    ("core", "fmx/", []),
-]
-QT_LAYER = "platform"
+TABLE = pathlib.Path(__file__).parent / "layers.txt"
+QT = "Qt"
+
+
+def read_layers(table=TABLE):
+    """(layer, library, folder, what it may use) for each line of the table,
+    in its order."""
+    layers = []
+    for line in table.read_text(encoding="utf-8").splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        name, library, folder, *uses = line.split()
+        layers.append((name, library, folder, uses))
+    return layers
+
+
+# (layer, files it holds, layers it may include), most specific folder first.
+LAYERS = sorted(((name, folder, uses) for name, _, folder, uses in read_layers()),
+                key=lambda layer: -len(layer[1]))
+QT_LAYERS = {name for name, _, uses in LAYERS if QT in uses}
 SOURCE_SUFFIXES = {".h", ".cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 # Qt's headers: <QWindow>, <QtGui/QWindow>, <QtGui/private/...>, <qpa/...>,
@@ -81,7 +86,7 @@ def violations(root):
         text = path.read_text(encoding="utf-8")
         for quoted, angled in INCLUDE.findall(text):
             included = quoted or angled
-            if layer != QT_LAYER and angled and QT_HEADER.match(angled):
+            if layer not in QT_LAYERS and angled and QT_HEADER.match(angled):
                 yield f"{relative}: includes Qt ({included}) outside fmx/platform"
                 continue
             target_path = resolve(root, relative, included, bool(quoted))

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""check_layers.py finds an include against the layers in every spelling.
+"""check_layers.py finds an include against the layers in every spelling,
+and docs/ARCHITECTURE.md shows the layers as tools/layers.txt has them.
 
 Each case plants one include in a small tree of the project's folders and
 expects the check to report it (or, for the allowed ones, not to).
@@ -54,6 +55,34 @@ class PlantedIncludes(unittest.TestCase):
                 (root / file).write_text(line + "\n", encoding="utf-8")
                 found = list(check_layers.violations(root))
                 self.assertEqual(bool(found), reported, found)
+
+
+ARCHITECTURE = pathlib.Path(__file__).parent.parent / "docs" / "ARCHITECTURE.md"
+TABLE_HEADER = "| library | layer | files | links (may use) |"
+
+
+def page_rows():
+    """(library, layer, files, may use) of each row of the page's table."""
+    lines = ARCHITECTURE.read_text(encoding="utf-8").splitlines()
+    start = lines.index(TABLE_HEADER) + 2  # past the header and its rule
+    rows = []
+    for line in lines[start:]:
+        if not line.startswith("|"):
+            break
+        library, layer, files, uses = (cell.strip() for cell in line.strip("|").split(" | "))
+        rows.append((library.strip("`"), layer, files,
+                     [] if uses == "nothing" else uses.split(", ")))
+    return rows
+
+
+class TableOnThePage(unittest.TestCase):
+    def test_the_page_shows_the_layers_of_the_table(self):
+        rows = page_rows()
+        table = check_layers.read_layers()
+        self.assertEqual([row[:2] + row[3:] for row in rows],
+                         [(library, name, uses) for name, library, _, uses in table])
+        for (_, layer, files, _), (_, _, folder, _) in zip(rows, table):
+            self.assertIn(f"`{folder}", files, layer)
 
 
 if __name__ == "__main__":
