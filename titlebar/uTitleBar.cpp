@@ -98,9 +98,6 @@ TfraTitleBar::TfraTitleBar(TComponent* Owner) : TFrame(Owner) {
 
 TfraTitleBar::~TfraTitleBar() {
   windowMenu_.reset();
-  // A hover capture still in place gives the host's control its own slots
-  // back.
-  menus_.reset();
   if (auto* form = dynamic_cast<TCustomForm*>(Owner())) {
     form->RemoveActivationObserver(TNotifyEvent(this, &TfraTitleBar::WindowActivationChanged));
     form->RemovePressObserver(TNotifyEvent(this, &TfraTitleBar::MenuPress));
@@ -112,6 +109,9 @@ TfraTitleBar::~TfraTitleBar() {
   f_子菜单标准背景颜色.reset();
   f_子菜单高亮边框颜色.reset();
   f_子菜单标准边框颜色.reset();
+  // A hover capture still in place gives the host's control its own slots
+  // back.
+  menus_.reset();
 }
 
 void TfraTitleBar::__KF_1_获取子菜单背景和边框线的高亮和标准样式值() {
@@ -310,13 +310,11 @@ void TfraTitleBar::DoPreviewKeyDown(int& key, char32_t& keyChar, TShiftState shi
   TFrame::DoPreviewKeyDown(key, keyChar, shift);
   if (key == 0 && keyChar == 0) return;
   // The window's menu (WindowMenu.h) has the keys while it is open.
-  bool used = windowMenu_->Key(key, shift);
-  if (!used && TWindowMenu::IsMenuKey(key, shift)) {
-    if (!windowMenu_->IsOpen()) {
-      menus_->Handle({TMenuInput::TKind::WindowMenuOpens});
-      windowMenu_->OpenFromKeys();
-    }
-    used = true;
+  const bool menuKey = TWindowMenu::IsMenuKey(key, shift);
+  bool used = windowMenu_->Key(key, shift) || menuKey;
+  if (menuKey && !windowMenu_->IsOpen()) {
+    menus_->Handle({TMenuInput::TKind::WindowMenuOpens});
+    windowMenu_->OpenFromKeys();
   }
   if (!used)
     used = menus_->Handle({TMenuInput::TKind::KeyDown, nullptr, key, shift}).value_or(false);
