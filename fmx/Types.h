@@ -115,6 +115,8 @@ struct TShiftState {
   enum Bit : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
   unsigned Bits = 0;
   bool Has(Bit b) const { return (Bits & b) != 0; }
+  // No Shift, Alt or Ctrl held (buttons may be).
+  bool NoModifiers() const { return (Bits & (ssShift | ssAlt | ssCtrl)) == 0; }
   bool operator==(const TShiftState&) const = default;
 };
 

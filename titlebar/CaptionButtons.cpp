@@ -91,9 +91,7 @@ void TfraTitleBar::SetUpCaptionButtonKeys() {
 void TfraTitleBar::CaptionButtonKeyDown(TObject* Sender, int& Key, char32_t& KeyChar,
                                         TShiftState Shift) {
   auto* button = dynamic_cast<TControl*>(Sender);
-  const bool plain = !Shift.Has(TShiftState::ssAlt) && !Shift.Has(TShiftState::ssCtrl) &&
-                     !Shift.Has(TShiftState::ssShift);
-  if (!button || !plain || (Key != vkReturn && Key != vkSpace)) return;
+  if (!button || !Shift.NoModifiers() || (Key != vkReturn && Key != vkSpace)) return;
   Key = 0;
   KeyChar = 0;
   // Whatever OnClick holds now, as a click of the pointer would find it.

@@ -14,15 +14,6 @@
 
 using namespace fmx;
 
-namespace {
-
-bool Plain(TShiftState shift) {
-  return !shift.Has(TShiftState::ssAlt) && !shift.Has(TShiftState::ssCtrl) &&
-         !shift.Has(TShiftState::ssShift);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- key preview
 
 bool TMenuController::KeyDown(int key, TShiftState shift) {
@@ -51,7 +42,7 @@ bool TMenuController::KeyDown(int key, TShiftState shift) {
     if (label) OpenMainMenu(*label, false);
     return label != nullptr;
   }
-  if (key == vkF10 && Plain(shift)) {
+  if (key == vkF10 && shift.NoModifiers()) {
     if (barHasKeys_ || f_子菜单显示)
       LeaveMenuBar();
     else
@@ -109,7 +100,7 @@ bool TMenuController::MenuKey(int key, TShiftState shift) {
         LeaveMenuBar();
         return true;
       default:
-        if (TLabel* other = Plain(shift) ? LabelForAccessKey(key) : nullptr) {
+        if (TLabel* other = shift.NoModifiers() ? LabelForAccessKey(key) : nullptr) {
           OpenMainMenu(*other, false);
           return true;
         }

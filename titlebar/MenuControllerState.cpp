@@ -75,8 +75,9 @@ std::vector<TRectangle*> TMenuController::HighlightedItems() const {
 }
 
 bool TMenuController::IsOpen(const TRectangle& panel) const {
-  const std::vector<TRectangle*> panels = OpenPanels();
-  return std::find(panels.begin(), panels.end(), &panel) != panels.end();
+  for (int k = 0; k < OpenLevels(); ++k)
+    if (OpenPanelAt(k) == &panel) return true;
+  return false;
 }
 
 TLabel* TMenuController::MarkedLabel() const {

@@ -20,19 +20,14 @@ bool IsMenuItem(const TFmxObject& object) {
   return dynamic_cast<const TRectangle*>(&object) && HasRoleTag(object, c_子菜单项目);
 }
 
-std::vector<TRectangle*> PanelsOpenedBy(const TComponent& frame, const TComponent& opener) {
-  std::vector<TRectangle*> panels;
-  if (TrimmedView(opener.Name()).empty()) return panels;
+TRectangle* FirstPanelOpenedBy(const TComponent& frame, const TComponent& opener) {
+  TRectangle* first = nullptr;
+  if (TrimmedView(opener.Name()).empty()) return first;
   ForEachPanelOpenedBy(frame, opener, [&](TRectangle& panel) {
-    panels.push_back(&panel);
-    return true;
+    first = &panel;
+    return false;
   });
-  return panels;
-}
-
-bool OpensMenu(const TComponent& frame, const TComponent& opener) {
-  if (TrimmedView(opener.Name()).empty()) return false;
-  return !ForEachPanelOpenedBy(frame, opener, [](TRectangle&) { return false; });
+  return first;
 }
 
 TControl* OpenerOf(const TComponent& frame, const TComponent& panel) {

@@ -44,12 +44,13 @@ bool ForEachPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& o
   return ForEachPanelOpenedBy(frame, opener, visit, [] { return false; });
 }
 
-// The panels `opener` opens, in stored order. An opener without a name
-// opens none.
-std::vector<fmx::TRectangle*> PanelsOpenedBy(const fmx::TComponent& frame,
-                                             const fmx::TComponent& opener);
+// The first panel `opener` opens, or none; an opener without a name opens
+// none.
+fmx::TRectangle* FirstPanelOpenedBy(const fmx::TComponent& frame, const fmx::TComponent& opener);
 // Whether a label or an item opens a further menu.
-bool OpensMenu(const fmx::TComponent& frame, const fmx::TComponent& opener);
+inline bool OpensMenu(const fmx::TComponent& frame, const fmx::TComponent& opener) {
+  return FirstPanelOpenedBy(frame, opener) != nullptr;
+}
 // The main menu label or item that opens `panel`, or none.
 fmx::TControl* OpenerOf(const fmx::TComponent& frame, const fmx::TComponent& panel);
 // A panel's items from top to bottom; separators and other parts are not

@@ -24,12 +24,6 @@ using namespace fmx;
 
 namespace {
 
-// The panel that `opener` (a main menu label or an item) opens, or none.
-TRectangle* PanelOpenedBy(const TComponent& frame, const TControl& opener) {
-  const std::vector<TRectangle*> panels = PanelsOpenedBy(frame, opener);
-  return panels.empty() ? nullptr : panels.front();
-}
-
 // An item's caption: the text of its caption label.
 std::string CaptionOf(const TControl& item) {
   for (TFmxObject* child : item.Children())
@@ -111,7 +105,7 @@ void TfraTitleBar::DescribePart(const TControl& part, TAccessibleInfo& info) con
   // part of its name.
   info.Name = mainLabel ? MenuLabelName(static_cast<const TLabel&>(part)) : CaptionOf(part);
   info.Add(TAccessibleAction::Press);
-  if (const TRectangle* panel = PanelOpenedBy(*this, part)) {
+  if (const TRectangle* panel = FirstPanelOpenedBy(*this, part)) {
     info.State.HasPopup = true;
     info.State.Expandable = true;
     info.State.Expanded = menus_->IsOpen(*panel);
@@ -139,7 +133,7 @@ bool TfraTitleBar::PartChildren(const TControl& part, std::vector<TControl*>& ch
     return true;
   }
   if (IsMainMenuLabel(part) || IsMenuItem(part)) {
-    if (TRectangle* panel = PanelOpenedBy(*this, part)) children.push_back(panel);
+    if (TRectangle* panel = FirstPanelOpenedBy(*this, part)) children.push_back(panel);
     return true;
   }
   return false;

@@ -165,10 +165,21 @@ class ScreenReader(WindowScenario):
         def frame_with_children():
             tree = self.tree(app)
             frames = [c for c in tree["children"] if c["role"] == "frame"]
-            if not frames or not frames[0]["children"]:
-                raise AssertionError("no frame with children yet")
+            if not frames:
+                raise AssertionError(f"the application shows {[c['role'] for c in tree['children']]}")
+            if not frames[0]["children"]:
+                raise AssertionError("the frame has no children")
             return tree
         return wait_until(frame_with_children, "the program's frame on the AT-SPI bus")
+
+    def wait_popup_showing(self, app, locate, what):
+        """The popup menu `locate` finds in the tree, once it is showing."""
+        def showing():
+            popup = locate(self.tree(app))
+            if "showing" not in popup["states"]:
+                raise AssertionError(f"popup states {popup['states']}")
+            return popup
+        return wait_until(showing, what)
 
     def test_the_focus_follows_the_menus_and_comes_back_when_they_close(self):
         app = self.start_app()
@@ -223,16 +234,7 @@ class ScreenReader(WindowScenario):
 
     def test_reads_the_window_opens_a_menu_and_closes_the_program(self):
         app = self.start_app()
-
-        def frame_with_children():
-            tree = self.tree(app)
-            frames = [c for c in tree["children"] if c["role"] == "frame"]
-            if not frames:
-                raise AssertionError(f"the application shows {[c['role'] for c in tree['children']]}")
-            if not frames[0]["children"]:
-                raise AssertionError("the frame has no children")
-            return tree
-        tree = wait_until(frame_with_children, "the program's frame on the AT-SPI bus")
+        tree = self.wait_on_bus(app)
 
         for name in ("Minimize", "Maximize", "Close"):
             button = find(tree, "push button", name)
@@ -247,12 +249,9 @@ class ScreenReader(WindowScenario):
 
         self.assertEqual(self.server.probe("do", app.pid, "menu item", "文件", "ShowMenu"), {"done": True})
 
-        def panel_showing():
-            popup = find(find(self.tree(app), "menu item", "文件"), "popup menu", "文件")
-            if "showing" not in popup["states"]:
-                raise AssertionError(f"popup states {popup['states']}")
-            return popup
-        popup = wait_until(panel_showing, "the File menu to show after ShowMenu")
+        popup = self.wait_popup_showing(
+            app, lambda tree: find(find(tree, "menu item", "文件"), "popup menu", "文件"),
+            "the File menu to show after ShowMenu")
         self.assertEqual([c["name"] for c in popup["children"]], ["打开", "新建", "保存", "退出"])
         self.park(app)
         self.wait_menu(app, FILE_PANEL_PROBE, True, "the File panel on the screen")
@@ -267,12 +266,9 @@ class ScreenReader(WindowScenario):
         self.wait_on_bus(app)
         self.server.click(*self.point(app, STRIP), button=3)
 
-        def menu_showing():
-            popup = find(find(self.tree(app), "panel", "Title bar"), "popup menu", "Window menu")
-            if "showing" not in popup["states"]:
-                raise AssertionError(f"popup states {popup['states']}")
-            return popup
-        popup = wait_until(menu_showing, "the window menu on the bus, showing")
+        popup = self.wait_popup_showing(
+            app, lambda tree: find(find(tree, "panel", "Title bar"), "popup menu", "Window menu"),
+            "the window menu on the bus, showing")
         items = popup["children"]
         self.assertEqual([c["name"] for c in items], ["还原", "移动", "大小", "最小化", "最大化", "关闭"])
         self.assertEqual({c["role"] for c in items}, {"menu item"})
